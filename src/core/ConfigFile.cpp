@@ -1,0 +1,162 @@
+#include "ConfigFile.h"
+
+#include "Errors.h"
+#include "LineReader.h"
+#include "Numbers.h"
+
+#include <QFileInfo>
+
+namespace numarium {
+
+namespace {
+
+class LineSource {
+public:
+    explicit LineSource(LineReader& reader) : m_reader(reader) {}
+    // A missing line reads as empty, as a text file read past its end does.
+    QString next() {
+        QByteArray raw;
+        if (!m_reader.readLine(raw)) {
+            return QString();
+        }
+        return QString::fromUtf8(raw);
+    }
+    bool flag() { return next().startsWith(u'1'); }
+    int number() { return toInteger(next()); }
+
+private:
+    LineReader& m_reader;
+};
+
+void readBody(LineSource& in, Settings& s) {
+    s.currentCatalogueFile = in.next();
+    s.collectionPath = in.next();
+    for (auto& recent : s.recentCollections) {
+        recent = in.next();
+    }
+    s.lastCollectionFolder = in.next();
+    s.browserPath = in.next();
+    s.downloadTool = in.next();
+
+    for (bool* flag : {&s.reservedFlag, &s.showPhotosAtStart, &s.showPhotosWhenMaximized,
+                       &s.showRestrikes, &s.showProofStrikes, &s.rememberLastCollection,
+                       &s.autoShowCoinDetails, &s.showCollectionWindowOnOpen, &s.renumberOnDelete,
+                       &s.hideCatalogueWithCollection, &s.printPhoto, &s.printSelectedCoinOnly,
+                       &s.checkUpdatesAtStart}) {
+        *flag = in.flag();
+    }
+
+    // Each number is taken over as soon as it is read, so a bad line keeps the ones before.
+    auto readRect = [&in](QRect& r) {
+        QRect v = r.isValid() ? r : QRect(0, 0, 0, 0);
+        v.moveLeft(in.number());
+        r = v;
+        v.moveTop(in.number());
+        r = v;
+        v.setWidth(in.number());
+        r = v;
+        v.setHeight(in.number());
+        r = v;
+    };
+    readRect(s.mainWindowBounds);
+    for (int& w : s.mainGridColumnWidths) {
+        w = in.number();
+    }
+    readRect(s.collectionWindowBounds);
+    for (int& w : s.collectionGridColumnWidths) {
+        w = in.number();
+    }
+    s.currencySymbol = in.next();
+    s.rateDollar = in.next();
+    s.ratePound = in.next();
+    s.rateYen = in.next();
+}
+
+} // namespace
+
+ConfigReadResult ReadConfig(const QString& path, Settings& s) {
+    ConfigReadResult result;
+    if (!QFileInfo::exists(path)) {
+        s.languageCode = u"EN"_qs;
+        s.currentCatalogueFile = u"-"_qs;
+        return result;
+    }
+    LineReader reader(path);
+    if (!reader.isOpen()) {
+        result.status = ConfigReadResult::Status::Failed;
+        result.error = path + u": "_qs + reader.errorString();
+        return result;
+    }
+    LineSource in(reader);
+    const QString first = in.next();
+    if (first != QLatin1String(ConfigFormatMark)) {
+        s.languageCode = first.size() == 2 ? first : in.next();
+        s.currentCatalogueFile = u"-"_qs;
+        result.status = ConfigReadResult::Status::Outdated;
+        return result;
+    }
+    s.languageCode = in.next();
+    try {
+        readBody(in, s);
+    } catch (const NumariumError& e) {
+        result.status = ConfigReadResult::Status::Failed;
+        result.error = e.message();
+        return result;
+    }
+    result.status = ConfigReadResult::Status::Read;
+    return result;
+}
+
+QByteArray configFileContent(const Settings& s) {
+    QByteArray out;
+    auto line = [&out](const QString& text) {
+        out += text.toUtf8();
+        out += "\r\n";
+    };
+    auto flag = [&line](bool b) { line(b ? u"1"_qs : u"0"_qs); };
+    auto number = [&line](int n) { line(QString::number(n)); };
+    auto rect = [&number](const QRect& r) {
+        number(r.left());
+        number(r.top());
+        number(r.width());
+        number(r.height());
+    };
+
+    line(QLatin1String(ConfigFormatMark));
+    line(s.languageCode);
+    line(s.currentCatalogueFile);
+    line(s.collectionPath);
+    for (const auto& recent : s.recentCollections) {
+        line(recent);
+    }
+    line(s.lastCollectionFolder);
+    line(s.browserPath);
+    line(s.downloadTool);
+    for (bool b : {s.reservedFlag, s.showPhotosAtStart, s.showPhotosWhenMaximized, s.showRestrikes,
+                   s.showProofStrikes, s.rememberLastCollection, s.autoShowCoinDetails,
+                   s.showCollectionWindowOnOpen, s.renumberOnDelete, s.hideCatalogueWithCollection,
+                   s.printPhoto, s.printSelectedCoinOnly, s.checkUpdatesAtStart}) {
+        flag(b);
+    }
+    rect(s.mainWindowBounds);
+    for (int w : s.mainGridColumnWidths) {
+        number(w);
+    }
+    rect(s.collectionWindowBounds);
+    for (int w : s.collectionGridColumnWidths) {
+        number(w);
+    }
+    line(s.currencySymbol);
+    line(s.rateDollar);
+    line(s.ratePound);
+    line(s.rateYen);
+    line(u"1"_qs);
+    line(u"1"_qs);
+    return out;
+}
+
+SaveResult SaveConfig(const QString& path, const Settings& s) {
+    return safeWriteFile(path, configFileContent(s));
+}
+
+} // namespace numarium

@@ -1,0 +1,126 @@
+#include "LineReader.h"
+
+namespace numarium {
+
+namespace {
+constexpr qsizetype ChunkSize = 64 * 1024;
+}
+
+LineReader::LineReader(const QString& path) : m_file(path) {
+    if (m_file.open(QIODevice::ReadOnly)) {
+        m_device = &m_file;
+    }
+}
+
+LineReader::LineReader(QIODevice& device) : m_device(&device) {}
+
+QString LineReader::errorString() const {
+    if (m_device == nullptr) {
+        return m_file.errorString();
+    }
+    return m_device->errorString();
+}
+
+bool LineReader::fill() {
+    if (m_eof || m_device == nullptr) {
+        return false;
+    }
+    if (m_pos > 0) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    const qsizetype old = m_buffer.size();
+    m_buffer.resize(old + ChunkSize);
+    const qint64 got = m_device->read(m_buffer.data() + old, ChunkSize);
+    if (got <= 0) {
+        m_buffer.resize(old);
+        m_eof = true;
+        m_failed = got < 0;
+        return false;
+    }
+    m_buffer.resize(old + got);
+    return true;
+}
+
+bool LineReader::atEnd() {
+    if (m_pos < m_buffer.size()) {
+        if (m_skipLf && m_buffer.at(m_pos) == '\n') {
+            ++m_pos;
+            m_skipLf = false;
+            return atEnd();
+        }
+        return false;
+    }
+    if (!fill()) {
+        return true;
+    }
+    return atEnd();
+}
+
+bool LineReader::readLine(QByteArray& line, qsizetype maxBytes) {
+    line.clear();
+    if (atEnd()) {
+        return false;
+    }
+    m_skipLf = false;
+    qsizetype scanFrom = m_pos;
+    for (;;) {
+        const char* data = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        qsizetype i = scanFrom;
+        while (i < size && data[i] != '\n' && data[i] != '\r') {
+            ++i;
+        }
+        if (i < size) {
+            qsizetype len = i - m_pos;
+            line.append(data + m_pos, maxBytes > 0 ? std::min(len, std::max<qsizetype>(0, maxBytes - line.size())) : len);
+            const bool cr = data[i] == '\r';
+            m_pos = i + 1;
+            if (cr) {
+                if (m_pos < size) {
+                    if (data[m_pos] == '\n') {
+                        ++m_pos;
+                    }
+                } else {
+                    m_skipLf = true;
+                }
+            }
+            return true;
+        }
+        // No line end in the buffer: keep what we have (up to the limit) and read more.
+        const qsizetype len = size - m_pos;
+        if (maxBytes > 0) {
+            line.append(data + m_pos, std::min(len, std::max<qsizetype>(0, maxBytes - line.size())));
+        } else {
+            line.append(data + m_pos, len);
+        }
+        m_pos = size;
+        if (!fill()) {
+            return true; // last line without a line end
+        }
+        scanFrom = m_pos;
+    }
+}
+
+bool LineReader::readAll(const QString& path, QList<QByteArray>& lines, QString* error) {
+    LineReader reader(path);
+    if (!reader.isOpen()) {
+        if (error != nullptr) {
+            *error = reader.errorString();
+        }
+        return false;
+    }
+    QByteArray line;
+    while (reader.readLine(line)) {
+        lines.append(line);
+    }
+    if (reader.failed()) {
+        if (error != nullptr) {
+            *error = reader.errorString();
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace numarium

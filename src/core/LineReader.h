@@ -1,0 +1,44 @@
+// Reads a text file line by line, accepting CR LF, LF or CR as line end, without keeping
+// more than one buffer of the file in memory.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace numarium {
+
+class LineReader final {
+public:
+    // Opens the file for reading; check isOpen() / errorString().
+    explicit LineReader(const QString& path);
+    // Reads from a device that is already open.
+    explicit LineReader(QIODevice& device);
+
+    bool isOpen() const { return m_device != nullptr && m_device->isOpen(); }
+    QString errorString() const;
+
+    // The next line without its line end; false at the end of the file.
+    // With maxBytes > 0, only the first maxBytes of a longer line are returned and the
+    // rest of that line is skipped.
+    bool readLine(QByteArray& line, qsizetype maxBytes = 0);
+    bool atEnd();
+    // True when a read failed (as opposed to reaching the end).
+    bool failed() const { return m_failed; }
+
+    // Every line of a file; false with an error text when it cannot be read.
+    static bool readAll(const QString& path, QList<QByteArray>& lines, QString* error = nullptr);
+
+private:
+    bool fill();
+
+    QFile m_file;
+    QIODevice* m_device = nullptr;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    bool m_eof = false;
+    bool m_failed = false;
+    bool m_skipLf = false; // the previous line ended in CR at a buffer edge
+};
+
+} // namespace numarium

@@ -1,0 +1,33 @@
+// Starting outside programs (browser, download program, installation script).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace numarium {
+
+struct ProcessResult {
+    bool started = false;
+    int exitCode = -1;
+    QString error; // why it did not start or did not finish
+};
+
+class ProcessRunner {
+public:
+    virtual ~ProcessRunner() = default;
+    // Starts the program with its arguments (no shell) and does not wait for it.
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // Runs the program and waits until it ends, keeping the user interface alive meanwhile.
+    virtual ProcessResult runAndWait(const QString& program, const QStringList& arguments,
+                                     const QString& workingFolder = QString()) = 0;
+};
+
+// The real thing, on QProcess.
+class QtProcessRunner final : public ProcessRunner {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    ProcessResult runAndWait(const QString& program, const QStringList& arguments,
+                             const QString& workingFolder) override;
+};
+
+} // namespace numarium

@@ -1,0 +1,156 @@
+#include "SafeSave.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace numarium {
+
+namespace {
+constexpr qsizetype FlushThreshold = 256 * 1024;
+
+QString systemError(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+bool syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL; // some file systems cannot sync folders
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+SafeWriter::SafeWriter(QString targetPath) : m_target(std::move(targetPath)) {}
+
+SafeWriter::~SafeWriter() {
+    if (!m_committed) {
+        cancel();
+    }
+}
+
+void SafeWriter::fail(const QString& step, int err) {
+    if (m_result.ok) {
+        m_result = SaveResult::failure(step + u": "_qs + systemError(err));
+    }
+}
+
+bool SafeWriter::open() {
+    const QFileInfo info(m_target);
+    QByteArray templ = QFile::encodeName(info.absolutePath() + u"/."_qs + info.fileName() + u".XXXXXX"_qs);
+    m_fd = ::mkostemp(templ.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        fail(QDir::toNativeSeparators(m_target), errno);
+        return false;
+    }
+    m_tempPath = QFile::decodeName(templ);
+    // A new file gets the usual permissions; an existing one keeps its own.
+    mode_t mode = 0;
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_target).constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(m_fd, mode);
+    return true;
+}
+
+bool SafeWriter::flushBuffer() {
+    const char* data = m_buffer.constData();
+    qsizetype left = m_buffer.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(QDir::toNativeSeparators(m_target), errno);
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    m_buffer.clear();
+    return true;
+}
+
+void SafeWriter::write(const QByteArray& bytes) {
+    if (m_fd < 0 || !m_result.ok) {
+        return;
+    }
+    m_buffer.append(bytes);
+    if (m_buffer.size() >= FlushThreshold) {
+        flushBuffer();
+    }
+}
+
+void SafeWriter::writeLine(const QString& text) {
+    writeLine(text.toUtf8());
+}
+
+void SafeWriter::writeLine(const QByteArray& bytes) {
+    write(bytes);
+    write(QByteArrayLiteral("\r\n"));
+}
+
+SaveResult SafeWriter::commit() {
+    if (m_fd < 0 && m_result.ok) {
+        if (!open()) {
+            return m_result;
+        }
+    }
+    if (m_result.ok) {
+        flushBuffer();
+    }
+    if (m_result.ok && ::fsync(m_fd) != 0) {
+        fail(QDir::toNativeSeparators(m_target), errno);
+    }
+    if (m_fd >= 0 && ::close(m_fd) != 0) {
+        fail(QDir::toNativeSeparators(m_target), errno);
+    }
+    m_fd = -1;
+    if (m_result.ok && ::rename(QFile::encodeName(m_tempPath).constData(),
+                                QFile::encodeName(m_target).constData()) != 0) {
+        fail(QDir::toNativeSeparators(m_target), errno);
+    }
+    if (!m_result.ok) {
+        cancel();
+        return m_result;
+    }
+    m_committed = true;
+    syncFolder(QFileInfo(m_target).absolutePath());
+    return m_result;
+}
+
+void SafeWriter::cancel() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_tempPath.isEmpty()) {
+        ::unlink(QFile::encodeName(m_tempPath).constData());
+        m_tempPath.clear();
+    }
+    m_buffer.clear();
+}
+
+SaveResult safeWriteFile(const QString& path, const QByteArray& content) {
+    SafeWriter writer(path);
+    if (!writer.open()) {
+        return writer.result();
+    }
+    writer.write(content);
+    return writer.commit();
+}
+
+} // namespace numarium

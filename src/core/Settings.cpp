@@ -1,0 +1,40 @@
+#include "Settings.h"
+
+#include "Numbers.h"
+
+namespace numarium {
+
+double computeDisplayRate(const Settings& s, double previous) {
+    if (s.currencySymbol == u"€") {
+        return 1.0;
+    }
+    if (s.currencySymbol == u"$") {
+        return toDecimal(s.rateDollar);
+    }
+    if (s.currencySymbol == u"£") {
+        return toDecimal(s.ratePound);
+    }
+    if (s.currencySymbol == u"Y") {
+        return toDecimal(s.rateYen);
+    }
+    return previous;
+}
+
+void rememberRecentCollection(Settings& s, const QString& path) {
+    auto& r = s.recentCollections;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i] == path) {
+            std::swap(r[0], r[i]);
+            return;
+        }
+    }
+    r[2] = r[1];
+    r[1] = r[0];
+    r[0] = path;
+}
+
+bool recentEntryVisible(const QString& path) {
+    return path.size() >= 4;
+}
+
+} // namespace numarium

@@ -1,0 +1,57 @@
+// The user's preferences and the state restored at the next start.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <array>
+
+namespace numarium {
+
+struct Settings {
+    QString languageCode;         // suffix of the language file; "NL" is the built-in Dutch
+    QString currentCatalogueFile; // file name inside DataFolder/Catalogus; "-" = none chosen
+    QString collectionPath;
+    std::array<QString, 3> recentCollections;
+    QString lastCollectionFolder;
+    QString browserPath;
+    QString downloadTool;
+
+    bool reservedFlag = false;
+    bool showPhotosAtStart = true;
+    bool showPhotosWhenMaximized = false;
+    bool showRestrikes = false;
+    bool showProofStrikes = false;
+    bool rememberLastCollection = true;
+    bool autoShowCoinDetails = true;
+    bool showCollectionWindowOnOpen = false;
+    bool renumberOnDelete = true;
+    bool hideCatalogueWithCollection = false;
+    bool printPhoto = true;
+    bool printSelectedCoinOnly = false;
+    bool checkUpdatesAtStart = false;
+
+    // An invalid rectangle means "as designed, centred".
+    QRect mainWindowBounds;
+    std::array<int, 10> mainGridColumnWidths{62, 108, 64, 88, 64, 64, 64, 64, 6, 196};
+    QRect collectionWindowBounds;
+    std::array<int, 7> collectionGridColumnWidths{48, 150, 110, 60, 120, 90, 110};
+
+    QString currencySymbol = u"€"_qs; // "€", "$", "£" or "Y" (yen)
+    QString rateDollar = u"1,3945"_qs;
+    QString ratePound = u"0,8926"_qs;
+    QString rateYen = u"123,3450"_qs;
+};
+
+// The factor from euro to the display currency: 1 for "€", otherwise the chosen rate.
+// An unknown symbol leaves the previous value. A rate that is no number raises
+// ConversionError.
+double computeDisplayRate(const Settings& settings, double previous);
+
+// Records an opened collection in the recent list: a known entry swaps with the first,
+// a new one pushes the others down.
+void rememberRecentCollection(Settings& settings, const QString& path);
+
+// Whether a recent-file menu entry is shown for this path.
+bool recentEntryVisible(const QString& path);
+
+} // namespace numarium

@@ -1,0 +1,52 @@
+#include "FakePrompter.h"
+
+namespace numtest {
+
+void FakePrompter::information(const QString& text) {
+    asked.append({Asked::Information, text});
+    if (onInformation) {
+        onInformation(text);
+    }
+}
+
+bool FakePrompter::question(const QString& text) {
+    asked.append({Asked::Question, text});
+    return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+}
+
+QString FakePrompter::openFile(const QString& title, const QString&, const QString&) {
+    asked.append({Asked::OpenFile, title});
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
+}
+
+QString FakePrompter::saveFile(const QString& title, const QString&, const QString&, const QString&) {
+    asked.append({Asked::SaveFile, title});
+    return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+}
+
+std::optional<numarium::PrintTarget> FakePrompter::choosePrinter(const QString& jobTitle) {
+    asked.append({Asked::Printer, jobTitle});
+    return printerAnswers.isEmpty() ? std::nullopt : printerAnswers.dequeue();
+}
+
+QStringList FakePrompter::informations() const {
+    QStringList out;
+    for (const auto& a : asked) {
+        if (a.kind == Asked::Information) {
+            out << a.text;
+        }
+    }
+    return out;
+}
+
+QStringList FakePrompter::questions() const {
+    QStringList out;
+    for (const auto& a : asked) {
+        if (a.kind == Asked::Question) {
+            out << a.text;
+        }
+    }
+    return out;
+}
+
+} // namespace numtest
