@@ -10,6 +10,7 @@ struct CatalogueHeader {
     QString date;         // line 2: the catalogue edition
     QString photoFolder;  // line 3: sub-folder of Fotos
     QString countryLabel; // line 7 without its five-character prefix
+    QString countryLine;  // line 7 whole, for those who cut it at its "=" instead
     QString filterCaptions[4]; // lines 9 to 12: captions of the four filter labels
 };
 

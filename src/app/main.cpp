@@ -1,0 +1,28 @@
+// Numarium: a world coin catalogue and collection manager.
+#include "NumariumApplication.h"
+#include "windows/Coins.h"
+#include "windows/Collectie.h"
+#include "windows/Dialoog.h"
+#include "windows/QtPrompter.h"
+
+int main(int argc, char** argv) {
+    using namespace numarium;
+    NumariumApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Haldervins Numarium"));
+    QApplication::setQuitOnLastWindowClosed(false); // only closing the main window ends it
+
+    QtPrompter prompter;
+    QtProcessRunner runner;
+    Clock clock;
+    app.setPrompter(&prompter);
+    Program program(prompter, runner, clock);
+
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    TForm1 form1(program, QCoreApplication::applicationFilePath(), arguments, processEnvironment());
+    TForm2 form2(program, form1);
+    TFormDialoog dialoog(&form1);
+    form1.setCompanions(&form2, &dialoog);
+
+    form1.show();
+    return QApplication::exec();
+}

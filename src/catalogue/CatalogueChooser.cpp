@@ -1,0 +1,101 @@
+// Country lists and the catalogue files of a country.
+#include "CatalogueChooser.h"
+
+#include "CatalogueReader.h"
+#include "GridSort.h"
+#include "core/LineReader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace numarium {
+
+namespace {
+const QString CountryListName = u"Landen.lst"_qs;
+}
+
+CatalogueLocations CatalogueLocations::standard(const QString& dataFolder) {
+    return {dataFolder + u"/Catalogus/"_qs, u"/usr/local/share/Numarium/"_qs};
+}
+
+CatalogueChooser::CatalogueChooser(CatalogueLocations locations, Translator translate)
+    : m_locations(std::move(locations)), m_translate(std::move(translate)) {}
+
+QString CatalogueChooser::noCataloguesMessage() {
+    return u"NO catalog files found.\rPlease Re-install the application or put the catalog files in the right folder."_qs;
+}
+
+QStringList CatalogueChooser::countries() {
+    QStringList out;
+    const QString* const locations[] = {&m_locations.first, &m_locations.second};
+    for (int i = 0; i < 2; ++i) {
+        const QString listPath = *locations[i] + CountryListName;
+        m_used[i] = QFileInfo(listPath).isFile();
+        if (!m_used[i]) {
+            continue;
+        }
+        QList<QByteArray> lines;
+        // An unreadable list counts as an empty one: the location still holds catalogues.
+        LineReader::readAll(listPath, lines);
+        for (const QByteArray& line : lines) {
+            const QString country = translated(m_translate, QString::fromUtf8(line));
+            // Every line of the first list is taken; the second adds only new countries.
+            if (i == 0 || !out.contains(country)) {
+                out.append(country);
+            }
+        }
+    }
+    return out;
+}
+
+bool CatalogueChooser::scanLocation(const QString& location, const QString& country,
+                                    CatalogueScan& scan) const {
+    const QDir dir(location);
+    const QStringList files =
+        dir.entryList({u"*.enc"_qs}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive,
+                      QDir::Name);
+    for (const QString& file : files) {
+        QString error;
+        const CatalogueHeader header = CatalogueReader::peekHeader(dir.filePath(file), &error);
+        if (!error.isEmpty()) {
+            scan.error = error;
+            return false;
+        }
+        // The country is what follows the first "=" of line 7, or the whole line.
+        const qsizetype eq = header.countryLine.indexOf(u'=');
+        const QString fileCountry =
+            translated(m_translate, eq < 0 ? header.countryLine : header.countryLine.mid(eq + 1));
+        if (fileCountry != country) {
+            continue;
+        }
+        scan.rows.append({translated(m_translate, header.title), header.date,
+                          file.chopped(4), location});
+    }
+    return true;
+}
+
+CatalogueScan CatalogueChooser::catalogues(const QString& country,
+                                           const QString& currentCatalogueFile) const {
+    CatalogueScan scan;
+    const QString* const locations[] = {&m_locations.first, &m_locations.second};
+    for (int i = 0; i < 2; ++i) {
+        if (m_used[i] && !scanLocation(*locations[i], country, scan)) {
+            break;
+        }
+    }
+    std::stable_sort(scan.rows.begin(), scan.rows.end(),
+                     [](const CatalogueChoice& a, const CatalogueChoice& b) {
+                         return gridTextLess(a.date, b.date);
+                     });
+    // The current catalogue stays selected after the sort.
+    for (qsizetype i = 0; i < scan.rows.size(); ++i) {
+        if (scan.rows[i].catalogueFile() == currentCatalogueFile) {
+            scan.selected = int(i);
+            break;
+        }
+    }
+    return scan;
+}
+
+} // namespace numarium

@@ -1,0 +1,247 @@
+// The catalogue loader. It decodes every line once, builds texts only for the coins it
+// shows, and never holds more of the catalogue than the current block.
+#include "CatalogueLoader.h"
+
+#include "CatalogueReader.h"
+#include "CoinLine.h"
+#include "GridSort.h"
+#include "core/Errors.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+namespace numarium {
+
+namespace {
+
+// The distinct years of a full load. Most years are a few digits long, so they are kept
+// as numbers to spare building a text for every coin.
+class YearSet final {
+public:
+    void add(QByteArrayView year) {
+        if (year.size() < 8) {
+            quint64 key = quint64(year.size()) << 56;
+            for (qsizetype i = 0; i < year.size(); ++i) {
+                key |= quint64(quint8(year[i])) << (8 * i);
+            }
+            if (m_small.contains(key)) {
+                return;
+            }
+            m_small.insert(key);
+        } else {
+            const QByteArray bytes = year.toByteArray();
+            if (m_large.contains(bytes)) {
+                return;
+            }
+            m_large.insert(bytes);
+        }
+        m_years.append(QString::fromUtf8(year));
+    }
+
+    // Sorted as text, as the year lists sort themselves.
+    QStringList sorted() const {
+        QStringList out = m_years;
+        std::stable_sort(out.begin(), out.end(),
+                         [](const QString& a, const QString& b) { return gridTextLess(a, b); });
+        return out;
+    }
+
+private:
+    QSet<quint64> m_small;
+    QSet<QByteArray> m_large;
+    QStringList m_years;
+};
+
+QString progressText(const QString& head, const QByteArray& coinLine, const QString& value) {
+    const CoinLine fields = CoinLine::split(coinLine);
+    return head + u": "_qs + QString::fromUtf8(fields[CoinLine::CatalogueNumber]) + u" - "_qs +
+           value + u" ("_qs + QString::fromUtf8(fields[CoinLine::Year]) + u')';
+}
+
+class Loader final {
+public:
+    Loader(const LoadRequest& request, CatalogueRowSink& sink, LoadResult& result)
+        : m_request(request), m_sink(sink), m_result(result) {
+        if (!m_request.isUnfiltered()) {
+            m_filter = CoinFilter({m_request.yearFrom, m_request.yearTo,
+                                   m_request.selectedHeadOfState, m_request.selectedNominalValue,
+                                   m_request.searchText});
+        }
+        m_packed.reserve(512);
+    }
+
+    void run(CatalogueReader& reader) {
+        m_result.header = reader.readHeader();
+        m_sink.headerRead(m_result.header);
+        if (m_result.fullLoad) {
+            m_result.headsOfState.append(m_request.allText);
+            m_result.nominalValues.append(m_request.allText);
+            m_valuesSeen.insert(m_request.allText);
+        }
+        m_sinceProgress.start();
+        for (;;) {
+            tick();
+            switch (reader.next()) {
+            case CatalogueReader::Item::HeadOfState:
+                startSection(reader.headOfState());
+                break;
+            case CatalogueReader::Item::CoinType:
+                startType(reader.coinType());
+                break;
+            case CatalogueReader::Item::Coin:
+                coin(reader.coinLine());
+                break;
+            case CatalogueReader::Item::End:
+                if (m_result.fullLoad) {
+                    m_result.years = m_years.sorted();
+                }
+                return;
+            }
+        }
+    }
+
+private:
+    void startSection(const QByteArray& head) {
+        m_head = QString::fromUtf8(head);
+        if (m_filter.searching()) {
+            m_headUpper = asciiUpper(m_head);
+        }
+        if (m_result.fullLoad) {
+            m_result.headsOfState.append(m_head);
+        }
+    }
+
+    void startType(const RawCoinType& type) {
+        m_nominalValue = QString::fromUtf8(type.nominalValue);
+        if (m_filter.searching()) {
+            m_descriptionUpper = asciiUpper(QString::fromUtf8(type.description));
+        }
+        if (m_result.fullLoad && !m_valuesSeen.contains(m_nominalValue)) {
+            m_valuesSeen.insert(m_nominalValue);
+            m_result.nominalValues.append(m_nominalValue);
+        }
+    }
+
+    QString translatedRemark(QByteArrayView remark) const {
+        if (remark.isEmpty()) {
+            return QString();
+        }
+        return translated(m_request.translate, QString::fromUtf8(remark));
+    }
+
+    void coin(const QByteArray& line) {
+        const CoinLine fields = CoinLine::split(line);
+        const QByteArrayView number = fields[CoinLine::CatalogueNumber];
+        const QByteArrayView year = fields[CoinLine::Year];
+
+        QString remark;
+        bool remarkDone = false;
+        bool shown = m_filter.passes(year, m_nominalValue, m_head);
+        if (shown && m_filter.searching()) {
+            remark = translatedRemark(fields[CoinLine::Remark]);
+            remarkDone = true;
+            shown = m_filter.searchMatches(m_headUpper, asciiUpper(remark), year,
+                                           m_descriptionUpper);
+        }
+        shown = shown && m_request.strikeTypes.shows(number);
+
+        if (shown) {
+            if (!remarkDone) {
+                remark = translatedRemark(fields[CoinLine::Remark]);
+            }
+            appendRow(fields, std::move(remark));
+        }
+        m_lastCoin = line;
+        if (m_result.fullLoad) {
+            m_years.add(year);
+        }
+    }
+
+    // Looking at the clock costs more than a line; every few items is often enough.
+    void tick() {
+        if (++m_sinceCheck < 16) {
+            return;
+        }
+        m_sinceCheck = 0;
+        if (m_sinceProgress.elapsed() >= m_request.progressInterval.count()) {
+            m_sink.progress(progressText(m_head, m_lastCoin, m_nominalValue));
+            m_sinceProgress.start();
+        }
+    }
+
+    void appendRow(const CoinLine& fields, QString&& remark) {
+        m_packed.truncate(0);
+        m_packed.append(fields[CoinLine::CatalogueNumber]);
+        m_packed.append(';');
+        m_packed.append(fields[CoinLine::Year]);
+        m_packed.append(';');
+        m_packed.append(fields[CoinLine::Mintage]);
+        for (CoinLine::Field price : {CoinLine::PriceFr, CoinLine::PriceZFr, CoinLine::PricePr,
+                                      CoinLine::PriceFDC}) {
+            m_packed.append(';');
+            m_request.currency.appendConverted(fields[price], m_packed);
+        }
+        m_sink.appendRow(CatalogueRow(QString::fromUtf8(m_packed), m_nominalValue, std::move(remark)));
+        ++m_result.rowCount;
+        if (m_result.unfiltered) {
+            ++m_result.displayedCoinCount;
+        }
+    }
+
+    const LoadRequest& m_request;
+    CatalogueRowSink& m_sink;
+    LoadResult& m_result;
+    CoinFilter m_filter;
+
+    QString m_head;
+    QString m_headUpper;
+    QString m_nominalValue;
+    QString m_descriptionUpper;
+    QByteArray m_packed;
+    QByteArray m_lastCoin;
+
+    QSet<QString> m_valuesSeen;
+    YearSet m_years;
+    QElapsedTimer m_sinceProgress;
+    int m_sinceCheck = 0;
+};
+
+} // namespace
+
+LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink) {
+    LoadResult result;
+    result.fullLoad = request.isFullLoad();
+    result.unfiltered = request.isUnfiltered();
+    if (!QFileInfo(request.fileName).isFile()) {
+        result.status = LoadResult::Status::FileMissing;
+        return result;
+    }
+    CatalogueReader reader(request.fileName);
+    if (!reader.isOpen()) {
+        result.status = LoadResult::Status::Failed;
+        result.error = reader.errorString();
+        return result;
+    }
+    Loader loader(request, sink, result);
+    try {
+        loader.run(reader);
+    } catch (const ConversionError& e) {
+        result.status = LoadResult::Status::Failed;
+        result.error = e.message();
+        result.conversionError = true;
+        return result;
+    } catch (const NumariumError& e) {
+        result.status = LoadResult::Status::Failed;
+        result.error = e.message();
+        return result;
+    }
+    if (reader.failed()) {
+        result.status = LoadResult::Status::Failed;
+        result.error = reader.errorString();
+    }
+    return result;
+}
+
+} // namespace numarium

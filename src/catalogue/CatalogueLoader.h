@@ -1,0 +1,85 @@
+// Loading a catalogue into the main grid: one pass over the file that hands every shown
+// coin to a sink as a grid row, and in a full load gathers the four filter lists.
+#pragma once
+
+#include "CatalogueCoin.h"
+#include "CatalogueRow.h"
+#include "CoinFilter.h"
+#include "DisplayCurrency.h"
+#include "Translator.h"
+
+#include <QStringList>
+#include <chrono>
+#include <optional>
+
+namespace numarium {
+
+struct LoadRequest {
+    QString fileName;
+    // "0" when the list has its first entry ("Alle") selected.
+    QString headFlag = u"0"_qs;
+    QString valueFlag = u"0"_qs;
+    // The two year lists read as whole numbers; 0 and 0 for a full load.
+    int yearFrom = 0;
+    int yearTo = 0;
+    QString searchText;
+    // What a filtered load compares with: the lists' texts when they are not on their
+    // first entry. The flags above only choose the mode.
+    std::optional<QString> selectedHeadOfState;
+    std::optional<QString> selectedNominalValue;
+
+    StrikeTypes strikeTypes;
+    DisplayCurrency currency;
+    // Remarks are shown and searched translated.
+    Translator translate;
+    // The translated "Alle" that heads the head-of-state and value lists of a full load.
+    QString allText = u"Alle"_qs;
+    // How often the sink hears about progress, so the window can process events.
+    std::chrono::milliseconds progressInterval{50};
+
+    // A full load rebuilds the filter lists (year from 0).
+    bool isFullLoad() const { return yearFrom == 0; }
+    // Every coin is shown and counted; any other combination filters.
+    bool isUnfiltered() const {
+        return yearFrom == 0 && yearTo == 0 && headFlag == u"0" && valueFlag == u"0";
+    }
+};
+
+// Receives the load as it happens.
+class CatalogueRowSink {
+public:
+    virtual ~CatalogueRowSink() = default;
+    // The header, before any row: captions can be set while the rows come in.
+    virtual void headerRead(const CatalogueHeader& header) { Q_UNUSED(header); }
+    virtual void appendRow(CatalogueRow&& row) = 0;
+    // Called at most every progressInterval with the text for the progress window
+    // ("head of state: number - value (year)"); the place to process pending events.
+    virtual void progress(const QString& text) { Q_UNUSED(text); }
+};
+
+struct LoadResult {
+    enum class Status {
+        Loaded,
+        FileMissing, // nothing was touched; the window says "no catalogue loaded"
+        Failed,      // stopped early; the rows handed over so far stay
+    };
+    Status status = Status::Loaded;
+    QString error; // Failed: the error's own text, for example "\"1850/51\" is an invalid integer"
+    bool conversionError = false; // Failed because a year was no whole number
+
+    bool fullLoad = false;
+    bool unfiltered = false;
+    CatalogueHeader header;
+    int rowCount = 0;           // rows handed to the sink
+    int displayedCoinCount = 0; // rows of an unfiltered load, 0 after a filtered one
+
+    // Full load only. Head of state and value lists begin with allText; heads of state
+    // in file order, values and years distinct, years sorted as text.
+    QStringList headsOfState;
+    QStringList nominalValues;
+    QStringList years;
+};
+
+LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink);
+
+} // namespace numarium

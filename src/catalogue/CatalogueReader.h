@@ -1,0 +1,70 @@
+// Streams an encoded catalogue file: the header, then one item at a time (a head-of-state
+// section, a coin-type block, a coin line), decoding each line once. Nothing but the
+// current section and block is kept, so a catalogue of any size is read in small memory.
+#pragma once
+
+#include "CatalogueCoin.h"
+#include "core/LineReader.h"
+
+#include <QByteArray>
+
+namespace numarium {
+
+// A coin type as decoded bytes; converted to texts only when someone needs them.
+struct RawCoinType {
+    QByteArray description;
+    QByteArray diameter;
+    QByteArray edge;
+    QByteArray metal;
+    QByteArray weight;
+    QByteArray nominalValue;
+    QByteArray photoLine;
+
+    CoinType toCoinType(const QString& headOfState) const;
+};
+
+class CatalogueReader final {
+public:
+    // Body lines are cut to this many bytes; the rest of a longer line is skipped.
+    static constexpr qsizetype MaxLineBytes = 250;
+    static constexpr int HeaderLines = 13;
+
+    explicit CatalogueReader(const QString& path);
+
+    bool isOpen() const { return m_reader.isOpen(); }
+    // Why the file could not be opened or read, with its path.
+    QString errorString() const;
+    // True when reading stopped on an error rather than at the end of the file.
+    bool failed() const { return m_reader.failed(); }
+
+    // Reads the header lines (missing lines are empty). Call once, first; fewer than 13
+    // lines leave the reader inside the header.
+    CatalogueHeader readHeader(int lineCount = HeaderLines);
+    // Reads only as far as line 7, for a quick look at title, date and country.
+    static CatalogueHeader peekHeader(const QString& path, QString* error = nullptr);
+
+    enum class Item { HeadOfState, CoinType, Coin, End };
+    // The next item of the body. Lines that belong to no item are passed over.
+    Item next();
+
+    // The current section's name (the "<...>" line without its first and last byte).
+    const QByteArray& headOfState() const { return m_headOfState; }
+    // The current coin-type block.
+    const RawCoinType& coinType() const { return m_type; }
+    // The current coin line, decoded, at most MaxLineBytes long.
+    const QByteArray& coinLine() const { return m_line; }
+
+private:
+    bool readBodyLine(QByteArray& decoded, qsizetype maxBytes = MaxLineBytes);
+    static QByteArray inner(const QByteArray& line);
+
+    LineReader m_reader;
+    QString m_path;
+    QByteArray m_raw;
+    QByteArray m_line;
+    QByteArray m_headOfState;
+    RawCoinType m_type;
+    bool m_inBlock = false;
+};
+
+} // namespace numarium

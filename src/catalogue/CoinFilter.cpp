@@ -1,0 +1,80 @@
+// The tests of a filtered load.
+#include "CoinFilter.h"
+
+#include "core/Numbers.h"
+
+namespace numarium {
+
+bool StrikeTypes::shows(QByteArrayView number) const {
+    const bool restrike = number.contains(QByteArrayView(".ns."));
+    const bool proof = number.contains(QByteArrayView(".es."));
+    if (restrike && !restrikes) {
+        return false;
+    }
+    if (proof && !proofs) {
+        return false;
+    }
+    return restrike || proof || circulation;
+}
+
+QString asciiUpper(QString text) {
+    for (QChar& c : text) {
+        if (c >= u'a' && c <= u'z') {
+            c = QChar(c.unicode() - (u'a' - u'A'));
+        }
+    }
+    return text;
+}
+
+CoinFilter::CoinFilter(Criteria criteria)
+    : m_filtered(true), m_criteria(std::move(criteria)),
+      m_searchUpper(asciiUpper(m_criteria.searchText)) {}
+
+int CoinFilter::yearNumber(QByteArrayView year) {
+    // Plain four-digit years are by far the most common; read them without a text.
+    if (!year.isEmpty() && year.size() <= 9) {
+        int value = 0;
+        bool plain = true;
+        for (char c : year) {
+            if (c < '0' || c > '9') {
+                plain = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (plain) {
+            return value;
+        }
+    }
+    return toInteger(QString::fromUtf8(year));
+}
+
+bool CoinFilter::passes(QByteArrayView year, const QString& nominalValue,
+                        const QString& headOfState) const {
+    if (!m_filtered) {
+        return true;
+    }
+    const int y = yearNumber(year);
+    if (y < m_criteria.yearFrom || y > m_criteria.yearTo) {
+        return false;
+    }
+    if (m_criteria.nominalValue && *m_criteria.nominalValue != nominalValue) {
+        return false;
+    }
+    if (m_criteria.headOfState && *m_criteria.headOfState != headOfState) {
+        return false;
+    }
+    return true;
+}
+
+bool CoinFilter::searchMatches(const QString& headUpper, const QString& remarkUpper,
+                               QByteArrayView year, const QString& descriptionUpper) const {
+    if (!m_filtered || m_searchUpper.isEmpty()) {
+        return true;
+    }
+    return headUpper.contains(m_searchUpper) || remarkUpper.contains(m_searchUpper) ||
+           QString::fromUtf8(year).contains(m_searchUpper) ||
+           descriptionUpper.contains(m_searchUpper);
+}
+
+} // namespace numarium

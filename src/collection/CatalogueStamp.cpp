@@ -1,0 +1,16 @@
+#include "CatalogueStamp.h"
+
+namespace numarium {
+
+std::optional<CatalogueStamp> CatalogueStamp::parse(const QByteArray& line) {
+    if (line.size() <= 4) {
+        return std::nullopt;
+    }
+    const qsizetype semi = line.indexOf(';');
+    if (semi <= 0) {
+        return std::nullopt;
+    }
+    return CatalogueStamp{QString::fromUtf8(line.left(semi)), QString::fromUtf8(line.mid(semi + 1))};
+}
+
+} // namespace numarium

@@ -1,0 +1,122 @@
+#include "CollectionRecord.h"
+
+#include "core/Numbers.h"
+
+namespace numarium {
+
+std::optional<int> CollectionRecord::numberOf(const QByteArray& line) {
+    if (!line.startsWith('[') || line.size() < 2) {
+        return std::nullopt;
+    }
+    return parseInteger(QString::fromLatin1(line.constData() + 1, line.size() - 1));
+}
+
+QStringList CollectionRecord::splitFields(const QString& line, int count) {
+    QStringList fields;
+    fields.reserve(count);
+    qsizetype from = 0;
+    bool exhausted = false;
+    for (int i = 0; i < count; ++i) {
+        if (exhausted) {
+            fields.append(QString());
+            continue;
+        }
+        if (i == count - 1) {
+            fields.append(line.mid(from));
+            break;
+        }
+        const qsizetype semi = line.indexOf(u';', from);
+        if (semi < 0) {
+            fields.append(line.mid(from));
+            exhausted = true;
+            continue;
+        }
+        fields.append(line.mid(from, semi - from));
+        from = semi + 1;
+    }
+    return fields;
+}
+
+QString CollectionRecord::firstField(const QString& line) {
+    const qsizetype semi = line.indexOf(u';');
+    return semi < 0 ? line : line.left(semi);
+}
+
+CollectionCoin CollectionRecord::parse(const QList<QByteArray>& lines) {
+    CollectionCoin coin;
+    qsizetype end = lines.size();
+    if (end > 0 && isEndLine(lines.last())) {
+        --end;
+    }
+    const auto text = [&](qsizetype index) {
+        return index < end ? QString::fromUtf8(lines.at(index)) : QString();
+    };
+    if (!lines.isEmpty()) {
+        coin.number = numberOf(lines.first()).value_or(0);
+    }
+    coin.catalogueLink = text(1);
+    coin.country = text(2);
+    QStringList f = splitFields(text(3), 4);
+    coin.catalogueNumber = f.at(0);
+    coin.description = f.at(1);
+    coin.nominalValue = f.at(2);
+    coin.year = f.at(3);
+    f = splitFields(text(4), 2);
+    coin.edge = f.at(0);
+    coin.varia = f.at(1);
+    f = splitFields(text(5), 3);
+    coin.metal = f.at(0);
+    coin.weight = f.at(1);
+    coin.diameter = f.at(2);
+    f = splitFields(text(6), 2);
+    coin.grade = f.at(0);
+    coin.gradeExtra = f.at(1);
+    f = splitFields(text(7), 2);
+    coin.catalogueValue = f.at(0);
+    coin.valueFlag = f.at(1);
+    f = splitFields(text(8), 2);
+    coin.purchasePrice = f.at(0);
+    coin.origin = f.at(1);
+    for (int i = 0; i < 3; ++i) {
+        coin.photos[i] = text(9 + i);
+    }
+    // Line 13 is the "#Meer Info" marker, whatever it says.
+    for (qsizetype i = FixedLines; i < end; ++i) {
+        coin.notes.append(QString::fromUtf8(lines.at(i)));
+    }
+    return coin;
+}
+
+QList<QByteArray> CollectionRecord::bodyLines(const CollectionCoin& c) {
+    const QChar semi = u';';
+    QList<QByteArray> out;
+    out.reserve(12 + c.notes.size());
+    out.append(c.country.toUtf8());
+    out.append((c.catalogueNumber + semi + c.description + semi + c.nominalValue + semi + c.year)
+                   .toUtf8());
+    out.append((c.edge + semi + c.varia).toUtf8());
+    out.append((c.metal + semi + c.weight + semi + c.diameter).toUtf8());
+    out.append((c.grade + semi + c.gradeExtra).toUtf8());
+    out.append((c.catalogueValue + u";1").toUtf8());
+    out.append((c.purchasePrice + semi + c.origin).toUtf8());
+    for (const QString& photo : c.photos) {
+        out.append(photo.toUtf8());
+    }
+    out.append(QByteArray(InfoMarker));
+    for (const QString& note : c.notes) {
+        out.append(note.toUtf8());
+    }
+    out.append(QByteArray(EndMarker));
+    return out;
+}
+
+QList<QByteArray> CollectionRecord::lines(const CollectionCoin& coin, int number,
+                                          const QString& link) {
+    QList<QByteArray> out;
+    out.append('[' + QByteArray::number(number));
+    out.append(link.toUtf8());
+    out.append(bodyLines(coin));
+    return out;
+}
+
+} // namespace numarium

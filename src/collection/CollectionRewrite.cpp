@@ -1,0 +1,69 @@
+#include "CollectionRewrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace numarium {
+
+namespace {
+QString targetOf(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString resolved = info.canonicalFilePath();
+        if (!resolved.isEmpty()) {
+            return resolved;
+        }
+    }
+    return path;
+}
+} // namespace
+
+CollectionRewrite::CollectionRewrite(const QString& path) : m_path(targetOf(path)) {}
+
+bool CollectionRewrite::begin() {
+    m_scanner = std::make_unique<CollectionScanner>(m_path);
+    if (!m_scanner->isOpen()) {
+        m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
+        return false;
+    }
+    m_writer = std::make_unique<SafeWriter>(m_path);
+    if (!m_writer->open()) {
+        m_error = m_writer->result().error;
+        return false;
+    }
+    return true;
+}
+
+void CollectionRewrite::writeLines(const QList<QByteArray>& lines) {
+    for (const QByteArray& line : lines) {
+        m_writer->writeLine(line);
+    }
+}
+
+void CollectionRewrite::abandon(const QString& why) {
+    if (m_error.isEmpty()) {
+        m_error = why;
+    }
+}
+
+SaveResult CollectionRewrite::finish() {
+    if (m_error.isEmpty() && (!m_scanner || !m_writer)) {
+        m_error = QDir::toNativeSeparators(m_path);
+    }
+    if (m_error.isEmpty() && m_scanner->failed()) {
+        m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
+    }
+    if (!m_error.isEmpty()) {
+        if (m_writer) {
+            m_writer->cancel();
+        }
+        return SaveResult::failure(m_error);
+    }
+    const SaveResult result = m_writer->commit();
+    if (!result) {
+        m_error = result.error;
+    }
+    return result;
+}
+
+} // namespace numarium

@@ -1,0 +1,68 @@
+// Walks a collection file from top to bottom and hands out its parts one at a time: header
+// lines, the wish list, whole coin records and the catalogue section. Every reader and
+// writer of the file goes through this one walk, so they all agree on where a record
+// begins and ends, also in a damaged file.
+#pragma once
+
+#include "core/LineReader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <optional>
+
+namespace numarium {
+
+struct CollectionPiece {
+    enum class Kind {
+        HeaderLine,    // a line before "<WENSLIJST>"
+        WishListMark,  // the line "<WENSLIJST>"
+        WishEntry,     // one wish-list entry
+        WishListEnd,   // the short line that ends the wish list
+        LooseLine,     // a line between records that belongs to none (normally empty)
+        Record,        // a coin record: its "[" line up to and including "#END"
+        CatalogueMark, // the line "#CATALOGUS"
+        StampLine,     // a line after "#CATALOGUS"
+    };
+    Kind kind = Kind::HeaderLine;
+    QList<QByteArray> lines; // one line, or every line of a record as read
+    int number = 0;          // Record: the number after "["
+    bool closed = false;     // Record: its last line is "#END"
+    qint64 firstLine = 0;    // 1-based line number in the file
+
+    const QByteArray& line() const { return lines.first(); }
+};
+
+class CollectionScanner final {
+public:
+    explicit CollectionScanner(const QString& path);
+    explicit CollectionScanner(QIODevice& device);
+
+    bool isOpen() const { return m_reader.isOpen(); }
+    QString errorString() const { return m_reader.errorString(); }
+
+    // The next part of the file; false at the end (check failed()).
+    //
+    // A record ends at its "#END" line. A record that lacks it ends before the next line
+    // that starts with "[" or is "#CATALOGUS" (neither may appear inside a record), so a
+    // lost "#END" never swallows the records after it. A "[" line whose rest is not a
+    // whole number starts no record. The wish list ends at its short terminator line, or
+    // without one before a "[" line or "#CATALOGUS". A file without "<WENSLIJST>" has
+    // header lines up to its first record.
+    bool next(CollectionPiece& piece);
+    bool failed() const { return m_reader.failed(); }
+
+private:
+    enum class State { Header, WishList, Body, Catalogue };
+
+    bool take(QByteArray& line, qint64& lineNumber);
+    void putBack(QByteArray line, qint64 lineNumber);
+    void readRecord(CollectionPiece& piece);
+
+    LineReader m_reader;
+    State m_state = State::Header;
+    qint64 m_lineNumber = 0;
+    std::optional<QByteArray> m_pending;
+    qint64 m_pendingNumber = 0;
+};
+
+} // namespace numarium

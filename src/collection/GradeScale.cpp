@@ -1,0 +1,146 @@
+#include "GradeScale.h"
+
+#include "core/Numbers.h"
+#include "core/Translatable.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <cmath>
+
+namespace numarium {
+
+namespace {
+
+enum class Price { None, Fr, ZFr, Pr, FDC };
+
+struct Grade {
+    QString name;
+    Price first;
+    Price second; // None for a single-price rule
+};
+
+const std::array<Grade, GradeScale::GradeCount>& grades() {
+    static const std::array<Grade, GradeScale::GradeCount> table = {{
+        {NL(u"Goed"), Price::None, Price::None},
+        {NL(u"Goed/Zeer Goed"), Price::None, Price::None},
+        {NL(u"Zeer Goed"), Price::None, Price::None},
+        {NL(u"Zeer Goed/Fraai"), Price::None, Price::None},
+        {NL(u"Fraai"), Price::Fr, Price::None},
+        {NL(u"Fraai/Zeer Fraai"), Price::Fr, Price::ZFr},
+        {NL(u"Zeer Fraai"), Price::ZFr, Price::None},
+        {NL(u"Zeer Fraai/Prachtig"), Price::ZFr, Price::Pr},
+        {NL(u"Prachtig"), Price::Pr, Price::None},
+        {NL(u"Prachtig/FDC"), Price::Pr, Price::FDC},
+        {NL(u"FDC"), Price::FDC, Price::None},
+        {NL(u"QP"), Price::FDC, Price::None}, // no price column of its own
+    }};
+    return table;
+}
+
+std::optional<double> priceOf(const CatalogueCoin& coin, Price which) {
+    switch (which) {
+    case Price::Fr:
+        return GradeScale::parsePrice(coin.priceFr);
+    case Price::ZFr:
+        return GradeScale::parsePrice(coin.priceZFr);
+    case Price::Pr:
+        return GradeScale::parsePrice(coin.pricePr);
+    case Price::FDC:
+        return GradeScale::parsePrice(coin.priceFDC);
+    case Price::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString GradeScale::gradeName(int gradeNumber) {
+    if (gradeNumber < 1 || gradeNumber > GradeCount) {
+        return QString();
+    }
+    return grades()[gradeNumber - 1].name;
+}
+
+std::optional<int> GradeScale::gradeNumber(const QString& stored) {
+    if (stored.isEmpty() || stored.size() > 2 || stored.startsWith(u'0')) {
+        return std::nullopt;
+    }
+    int n = 0;
+    for (QChar ch : stored) {
+        if (ch < u'0' || ch > u'9') {
+            return std::nullopt;
+        }
+        n = n * 10 + (ch.unicode() - u'0');
+    }
+    if (n < 1 || n > GradeCount) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+QString GradeScale::displayText(const QString& stored, const Translate& translate) {
+    if (const auto n = gradeNumber(stored)) {
+        return translateWith(translate, gradeName(*n));
+    }
+    return translateWith(translate, stored);
+}
+
+QStringList GradeScale::gradeList(const Translate& translate) {
+    QStringList list;
+    for (int n = 1; n <= GradeCount; ++n) {
+        list.append(translateWith(translate, gradeName(n)));
+    }
+    return list;
+}
+
+std::optional<double> GradeScale::parsePrice(const QString& text) {
+    if (const auto v = parseDecimal(text)) {
+        return v;
+    }
+    // The display conversion groups thousands with "."; a comma is the only decimal mark,
+    // so a "." can only be such a separator, and then only between groups of three.
+    static const QRegularExpression grouped(uR"(^\s*[-+]?\d{1,3}(\.\d{3})+(,\d*)?\s*$)"_qs);
+    if (!grouped.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    QString plain = text;
+    plain.remove(u'.');
+    return parseDecimal(plain);
+}
+
+std::optional<double> GradeScale::catalogueValue(const CatalogueCoin& coin, int gradeNumber,
+                                                 double displayRate, double collectionRate) {
+    if (gradeNumber < 1 || gradeNumber > GradeCount) {
+        return std::nullopt;
+    }
+    const Grade& g = grades()[gradeNumber - 1];
+    if (g.first == Price::None) {
+        return std::nullopt;
+    }
+    const auto first = priceOf(coin, g.first);
+    if (!first) {
+        return std::nullopt;
+    }
+    double price = *first;
+    if (g.second != Price::None) {
+        const auto second = priceOf(coin, g.second);
+        if (!second) {
+            return std::nullopt;
+        }
+        price = (price + *second) / 2;
+    }
+    const double value = price / displayRate * collectionRate;
+    if (!std::isfinite(value)) {
+        return std::nullopt; // a rate of 0 would give no usable value
+    }
+    return value;
+}
+
+QString GradeScale::catalogueValueText(const CatalogueCoin& coin, int gradeNumber,
+                                       double displayRate, double collectionRate) {
+    const auto value = catalogueValue(coin, gradeNumber, displayRate, collectionRate);
+    return value ? formatMoney(*value) : u"-"_qs;
+}
+
+} // namespace numarium

@@ -1,0 +1,72 @@
+// Reads the dealer and club directories (DataFolder/Data/Dealers.enc and Clubs.enc):
+// country sections of entries, each decoded line by line. UI-free; the directory window
+// lists countries, regions and names from here and looks entries up with GetDealer.
+#pragma once
+
+#include "core/Cipher.h"
+#include "directory/TDealer.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace numarium {
+
+struct DirectorySection {
+    QString country; // the Dutch name as stored
+    QList<TDealer> entries;
+};
+
+// The result of a lookup: the entry (blanked when its listing is not current) and
+// whether the listing is current.
+struct DealerLookup {
+    bool found = false;
+    bool listingValid = false;
+    TDealer dealer;
+};
+
+class DealerDirectory final {
+public:
+    using Translate = std::function<QString(const QString&)>;
+
+    // DataFolder/Data/Dealers.enc, or Clubs.enc when clubs is true.
+    static QString path(const QString& dataFolder, bool clubs);
+
+    // Reads and decodes a directory file; raises FileError when it cannot be read.
+    static DealerDirectory read(const QString& path, const QByteArray& key = defaultCipherKey());
+    // Builds the directory from lines that are already decoded (UTF-8).
+    static DealerDirectory fromDecodedLines(const QList<QByteArray>& lines);
+
+    // Header line 2, compared by the update.
+    const QString& version() const { return m_version; }
+    const QList<DirectorySection>& sections() const { return m_sections; }
+
+    // The translated country names, one per section, in file order.
+    QStringList countries(const Translate& translate = {}) const;
+    // The distinct regions of a country's entries (country as translated), in file order.
+    QStringList regions(const QString& country, const Translate& translate = {}) const;
+    // The names of a country's entries in the region, or in every region when region is
+    // allRegions (the translated "Alle"), in file order; expired listings included.
+    QStringList names(const QString& country, const QString& region, const QString& allRegions,
+                      const Translate& translate = {}) const;
+
+    // The first entry of the country with this name, in this region or any region when
+    // region is allRegions. An entry whose listing is not current comes back blanked.
+    // Raises ConversionError when the entry's listing dates are not digits.
+    DealerLookup GetDealer(const QString& country, const QString& name, const QString& region,
+                           const QString& allRegions, const QDate& today,
+                           const Translate& translate = {},
+                           const QByteArray& key = defaultCipherKey()) const;
+
+    // What an entry shows once its listing has ended.
+    static TDealer blanked();
+
+private:
+    QString m_version;
+    QList<DirectorySection> m_sections;
+};
+
+} // namespace numarium

@@ -1,0 +1,347 @@
+// The main window's life: creation (folders, restart check), the start-up on first show,
+// re-captioning in the user's language, and saving the configuration on close.
+#include "Coins.h"
+
+#include "Collectie.h"
+#include "Dialoog.h"
+#include "TextGridModel.h"
+#include "BuildConfig.h"
+#include "core/ConfigFile.h"
+#include "core/Errors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace numarium {
+
+TForm1::TForm1(Program& program, const QString& programFilePath, const QStringList& arguments,
+               const EnvironmentLookup& environment)
+    : m_program(program) {
+    setObjectName(u"Form1"_qs);
+    setWindowTitle(QApplication::applicationName());
+    setMinimumSize(600, 200);
+    buildMenus();
+    buildForm();
+    connectHandlers();
+    resize(992, 569);
+    FormCreate(programFilePath, arguments, environment);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow) {
+    m_form2 = collectionWindow;
+    m_dialoog = progressWindow;
+}
+
+void TForm1::FormCreate(const QString& programFilePath, const QStringList& arguments,
+                        const EnvironmentLookup& environment) {
+    Settings defaults;
+    defaults.languageCode.clear();
+    defaults.currentCatalogueFile.clear();
+    m_program.settings = defaults;
+    m_program.dictionary = Dictionary();
+    m_program.startingUp = true;
+    m_program.catalogue = LoadedCatalogue();
+
+    m_program.folders = resolveFolders(programFilePath, environment);
+    m_program.dictionary.setLocalFolder(m_program.folders.localFolder());
+
+    QString error;
+    if (!ensureUserFolder(m_program.folders, &error)) {
+        m_program.prompter.information(error);
+    }
+
+    // No language has been read yet, so these come out in Dutch.
+    switch (checkRestartArguments(arguments)) {
+    case RestartCheck::Failed:
+        m_program.prompter.information(Vertaal(u"Instaleren nieuwe versie is MISLUKT"_qs) + u'\r' +
+                                       Vertaal(u"Gelieve privileges en netwerkverbinding nazien"_qs));
+        break;
+    case RestartCheck::Installed:
+        m_program.prompter.information(Vertaal(u"Nieuwe versie is geinstalleerd."_qs));
+        break;
+    case RestartCheck::NotRestarted:
+        break;
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    setYearListsLoading();
+    if (m_program.startingUp) {
+        // Run the start-up once the window is on screen; errors reach the general report.
+        QTimer::singleShot(0, this, [this] { FormShow(); });
+    }
+}
+
+void TForm1::setYearListsLoading() {
+    m_yearListsSorted = false;
+}
+
+void TForm1::FormShow() {
+    if (!m_program.startingUp) {
+        return;
+    }
+    Settings& s = m_program.settings;
+    ReadConfig();
+    VertaalForm();
+
+    if (s.checkUpdatesAtStart) {
+        MenuItemUpdatesClick();
+    }
+    updateRecentMenus();
+    showPlaceHolderPhotos();
+
+    if (s.currentCatalogueFile == u"-") {
+        m_program.prompter.information(
+            u"This Program is still in development and is not yet complete.\r"
+            u"There is no manual available nor help.\r\r"
+            u"If you have any questions, remarks or requests, please mail me at:\r"_qs +
+            QLatin1String(build::ContactAddress));
+    }
+    findOutsidePrograms();
+
+    gridModel->setHeadings({QString(), Vertaal(u"Nom. Waarde"_qs), Vertaal(u"Jaartal"_qs),
+                            Vertaal(u"Slagaantal"_qs), Vertaal(u"Fr."_qs), Vertaal(u"Z.Fr."_qs),
+                            Vertaal(u"Pr."_qs), Vertaal(u"FDC."_qs), QString(),
+                            Vertaal(u"Opmerking"_qs)});
+
+    if (s.rememberLastCollection && !s.collectionPath.isEmpty()) {
+        LaadVerzameling(s.collectionPath);
+    }
+    if (s.showCollectionWindowOnOpen && m_form2 != nullptr) {
+        MenuItemModeVerzameling->setChecked(true);
+        if (s.hideCatalogueWithCollection) {
+            hide();
+        }
+        m_form2->show();
+    }
+    m_program.startingUp = false;
+
+    const QString catalogue = m_program.folders.catalogueFolder() + u'/' + s.currentCatalogueFile;
+    if (!QFileInfo(catalogue).isFile()) {
+        m_program.prompter.information(Vertaal(u"Catalogus bestand niet gevonden"_qs) + u'\r' +
+                                       Vertaal(u"Gelieve een Catalogus bestand kiezen aub"_qs));
+        MenuItemCatalogusClick();
+    } else {
+        LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString());
+    }
+    if (s.showPhotosAtStart && !PanelFoto->isVisible()) {
+        MenuItemFotoTonenClick();
+    }
+}
+
+void TForm1::ReadConfig() {
+    Settings& s = m_program.settings;
+    const ConfigReadResult result = numarium::ReadConfig(m_program.folders.configPath(), s);
+    m_program.setLanguageCode(s.languageCode);
+    switch (result.status) {
+    case ConfigReadResult::Status::NoFile:
+        return;
+    case ConfigReadResult::Status::Outdated:
+        m_program.prompter.information(Vertaal(
+            u"Configuratiebestand is verouderd, er moet een nieuwe configuratiebestand worden aangemaakt."_qs));
+        return;
+    case ConfigReadResult::Status::Failed:
+        // The fields read before the bad line are in force, the rest keep their defaults.
+        applyWindowSettings();
+        throw ConversionError(result.error);
+    case ConfigReadResult::Status::Read:
+        break;
+    }
+    applyWindowSettings();
+    m_program.displayRate = computeDisplayRate(s, m_program.displayRate);
+    MenuItemProefslagen->setChecked(s.showProofStrikes);
+    MenuItemNaslagen->setChecked(s.showRestrikes);
+}
+
+void TForm1::applyWindowSettings() {
+    const Settings& s = m_program.settings;
+    if (s.mainWindowBounds.width() > 0 && s.mainWindowBounds.height() > 0) {
+        setGeometry(s.mainWindowBounds);
+    }
+    for (int c = 0; c < 10; ++c) {
+        StringGrid1->setColumnWidth(c, s.mainGridColumnWidths[static_cast<std::size_t>(c)]);
+    }
+    if (m_form2 != nullptr) {
+        m_form2->applyWindowSettings(s);
+    }
+}
+
+void TForm1::collectWindowSettings() {
+    Settings& s = m_program.settings;
+    s.mainWindowBounds = geometry();
+    for (int c = 0; c < 10; ++c) {
+        s.mainGridColumnWidths[static_cast<std::size_t>(c)] = StringGrid1->columnWidth(c);
+    }
+    if (m_form2 != nullptr) {
+        m_form2->collectWindowSettings(s);
+    }
+}
+
+void TForm1::VertaalForm() {
+    auto tr = [this](const QString& dutch) { return Vertaal(dutch); };
+    MenuItemBestand->setTitle(tr(u"Bestand"_qs));
+    MenuItemCatalogus->setText(tr(u"Open Catalogus"_qs));
+    MenuItemSluiten->setText(tr(u"Sluiten"_qs));
+    MenuItemInst->setTitle(tr(u"Instellingen"_qs));
+    MenuItemEncy->setTitle(tr(u"Encyclopedie"_qs));
+    MenuItemWoordenboek->setText(tr(u"Woordenboek"_qs));
+    MenuItemWMM->setText(tr(u"Munten Markeringen"_qs));
+    MenuItemDealers->setText(tr(u"Handelaars"_qs));
+    MenuItemClubs->setText(tr(u"Verenigingen"_qs));
+    MenuItemModeCatalogus->setText(tr(u"Catalogus"_qs));
+    MenuItemVoorkeuren->setText(tr(u"Voorkeuren"_qs));
+    MenuItemBeeld->setTitle(tr(u"Beeld"_qs));
+    MenuItemWeergave->setTitle(tr(u"Weergave"_qs));
+    MenuItemProefslagen->setText(tr(u"Proefslagen"_qs));
+    MenuItemNaslagen->setText(tr(u"Naslagen"_qs));
+    MenuItemCirculatiemunten->setText(tr(u"Circulatiemunten"_qs));
+    MenuItemZoeken->setText(tr(u"Zoeken"_qs));
+    MenuItemModeZoeken->setText(tr(u"Zoeken"_qs));
+    MenuItemModeVerzameling->setText(tr(u"Verzameling"_qs));
+    MenuItemFotoTonen->setText(PanelFoto->isVisible() ? tr(u"Verberg Fotos"_qs) : tr(u"Toon Fotos"_qs));
+    MenuItemKwaliteit->setText(tr(u"Kwaliteit"_qs));
+    MenuItemStats->setText(tr(u"Statistieken"_qs));
+    MenuItemOpenVerzameling->setText(tr(u"Open verzameling"_qs));
+    MenuItemSluitenVerzameling->setText(tr(u"Sluiten verzameling"_qs));
+    MenuItemNieuweVerzameling->setText(tr(u"Nieuwe verzameling"_qs));
+    MenuItemEditVerzameling->setText(tr(u"Edit verzameling"_qs));
+    MenuItemRecente->setTitle(tr(u"Recent geopende"_qs));
+    MenuItemAbout->setText(tr(u"Info over"_qs));
+    MenuItemHelp->setTitle(tr(u"Help"_qs));
+    MenuItemWenslijst->setText(tr(u"Wenslijst"_qs));
+    MenuItemBlog->setText(tr(u"Numarium Blog"_qs));
+    MenuItemGift->setText(tr(u"Doe een gift"_qs));
+    MenuItemUpdates->setText(tr(u"Controleren op updates"_qs));
+    PopUpWenslijst->setText(tr(u"Bij wenslijst voegen"_qs));
+    PopUpBijVerzameling->setText(tr(u"Bij verzameling voegen ..."_qs));
+    PopUpHaldervin->setText(tr(u"Zoeken bij "_qs) + QLatin1String(build::MakerSiteName));
+    PopUpEbay->setText(tr(u"Zoeken bij EBAY"_qs));
+    PopUpChard->setText(u"Search at "_qs + QLatin1String(build::SovereignSiteName));
+    ButtonUitZoeken->setText(tr(u"Uitgebreid zoeken ..."_qs));
+    for (QMenu* menu : {MenuItemSorteerOp, MenuItemSorteerOp1}) {
+        menu->setTitle(tr(u"Sorteren op"_qs));
+    }
+    for (QAction* a : {MenuItemSorteerCatalogus, MenuItemSorteerCatalogus1}) {
+        a->setText(tr(u"Catalogus"_qs));
+    }
+    for (QAction* a : {MenuItemSorteerNomWaarde, MenuItemSorteerNomWaarde1}) {
+        a->setText(tr(u"Nom. Waarde"_qs));
+    }
+    for (QAction* a : {MenuItemSorteerJaartal, MenuItemSorteerJaartal1}) {
+        a->setText(tr(u"Jaartal"_qs));
+    }
+    SpeedButtonFotos->setText(tr(u"Fotos"_qs));
+
+    LabelZoeken->setText(tr(u"Zoeken"_qs) + u':');
+    LabelJaar2->setText(tr(u"Jaar"_qs) + u':');
+    LabelNomWaarde2->setText(tr(u"Nom. Waarde"_qs) + u':');
+    LabelSlagaantal->setText(tr(u"Slagaantal"_qs) + u':');
+    LabelMetaal->setText(tr(u"Metaal"_qs) + u':');
+    LabelGewicht->setText(tr(u"Gewicht"_qs) + u':');
+    LabelDiameter->setText(tr(u"Diameter"_qs) + u':');
+    LabelRand->setText(tr(u"Rand"_qs) + u':');
+
+    gridModel->setHeadings({QString(), tr(u"Nom. Waarde"_qs), tr(u"Jaartal"_qs), tr(u"Slagaantal"_qs),
+                            tr(u"Fr."_qs), tr(u"Z.Fr."_qs), tr(u"Pr."_qs), tr(u"FDC."_qs), QString(),
+                            tr(u"Opmerking"_qs)});
+
+    setStatusText(2, m_program.settings.currencySymbol);
+    m_program.displayRate = computeDisplayRate(m_program.settings, m_program.displayRate);
+}
+
+void TForm1::updateRecentMenus() {
+    const auto& recent = m_program.settings.recentCollections;
+    QAction* items[] = {MenuItemRecent1, MenuItemRecent2, MenuItemRecent3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        items[i]->setText(recent[i]);
+        items[i]->setVisible(recentEntryVisible(recent[i]));
+    }
+    if (m_form2 != nullptr) {
+        m_form2->setRecentEntries(recent);
+    }
+}
+
+void TForm1::showPlaceHolderPhotos() {
+    const QString placeHolder = m_program.folders.photoFolder() + u"/No_image_available.jpg"_qs;
+    if (QFileInfo(placeHolder).isFile()) {
+        const QPixmap picture(placeHolder);
+        for (QLabel* image : {Image1, Image2}) {
+            image->setPixmap(picture.scaled(280, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        return;
+    }
+    m_program.prompter.information(u"There are files missing <"_qs + m_program.folders.dataFolder +
+                                   u"/Fotos/No_image_available.jpg>.\r"
+                                   u"Please re-install the application and try again."_qs);
+}
+
+void TForm1::findOutsidePrograms() {
+    Settings& s = m_program.settings;
+    if (!QFileInfo(s.downloadTool).isFile()) {
+        s.downloadTool = lastExisting(downloadToolCandidates(m_program.folders));
+    }
+    if (!QFileInfo(s.browserPath).isFile()) {
+        s.browserPath = lastExisting(browserCandidates(m_program.folders));
+        if (s.browserPath.isEmpty()) {
+            m_program.prompter.information(Vertaal(u"Geen Internet Browser gevonden"_qs));
+            PopUpHaldervin->setEnabled(false);
+            PopUpEbay->setEnabled(false);
+        }
+    }
+}
+
+void TForm1::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < m_statusPanels.size()) {
+        m_statusPanels.at(panel)->setText(text);
+    }
+}
+
+QString TForm1::statusText(int panel) const {
+    return panel >= 0 && panel < m_statusPanels.size() ? m_statusPanels.at(panel)->text() : QString();
+}
+
+void TForm1::FormClose() {
+    Settings& s = m_program.settings;
+    if (!s.rememberLastCollection) {
+        s.collectionPath.clear();
+    }
+    collectWindowSettings();
+    s.languageCode = m_program.languageCode();
+    const SaveResult saved = SaveConfig(m_program.folders.configPath(), s);
+    if (!saved) {
+        m_program.prompter.information(saved.error);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!m_closed) {
+        m_closed = true;
+        FormClose();
+    }
+    event->accept();
+    QApplication::quit();
+}
+
+void TForm1::MenuItemSluitenClick() {
+    if (m_form2 != nullptr) {
+        m_form2->show();
+    }
+    close();
+}
+
+} // namespace numarium

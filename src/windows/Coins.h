@@ -1,0 +1,197 @@
+// The main catalogue window: filters on top, the coin grid, the photo and detail panel on
+// the right, the search panel at the bottom, and the menus that reach every other window.
+#pragma once
+
+#include "Program.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace numarium {
+
+class CatalogueGridModel;
+class TForm2;
+class TFormDialoog;
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs FormCreate: defaults, folders, the user folder and the restart check.
+    TForm1(Program& program, const QString& programFilePath, const QStringList& arguments,
+           const EnvironmentLookup& environment);
+    ~TForm1() override;
+
+    // The other two long-lived windows, made after this one (see main()).
+    void setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow);
+
+    Program& program() { return m_program; }
+    QString Vertaal(const QString& dutch) { return m_program.Vertaal(dutch); }
+    void VertaalForm();
+
+    // Start-up, run on the first show.
+    void FormShow();
+    // Saves the configuration; runs however the window is closed.
+    void FormClose();
+    void MenuItemSluitenClick();
+
+    // Recent-file menu captions of both windows from the settings.
+    void updateRecentMenus();
+    // Puts the main window's and the collection window's bounds and widths into the
+    // settings, and the other way round.
+    void collectWindowSettings();
+    void applyWindowSettings();
+
+    // Catalogue side (filled by the catalogue loader and its handlers).
+    void LaadCatalogus(const QString& fileName, const QString& headFlag, const QString& valueFlag,
+                       int yearFrom, int yearTo, const QString& searchText);
+    void MenuItemCatalogusClick();
+    void MenuItemFotoTonenClick();
+    void MenuItemUpdatesClick();
+    void MenuItemModeVerzamelingClick();
+    void MenuItemModeCatalogusClick();
+    // Collection side.
+    void LaadVerzameling(const QString& fileName);
+
+    void setYearListsLoading();
+    bool yearListsSorted() const { return m_yearListsSorted; }
+    void setStatusText(int panel, const QString& text);
+    QString statusText(int panel) const;
+
+    // Controls, named as the rest of the program knows them.
+    QMenu* MenuItemBestand = nullptr;
+    QAction* MenuItemCatalogus = nullptr;
+    QAction* MenuItemOpenVerzameling = nullptr;
+    QMenu* MenuItemRecente = nullptr;
+    QAction* MenuItemRecent1 = nullptr;
+    QAction* MenuItemRecent2 = nullptr;
+    QAction* MenuItemRecent3 = nullptr;
+    QAction* MenuItemSluitenVerzameling = nullptr;
+    QAction* MenuItemNieuweVerzameling = nullptr;
+    QAction* MenuItemEditVerzameling = nullptr;
+    QAction* MenuItemSluiten = nullptr;
+
+    QMenu* MenuItemBeeld = nullptr;
+    QMenu* MenuItemMode = nullptr;
+    QAction* MenuItemModeCatalogus = nullptr;
+    QAction* MenuItemModeVerzameling = nullptr;
+    QAction* MenuItemModeZoeken = nullptr;
+    QMenu* MenuItemSorteerOp = nullptr;
+    QAction* MenuItemSorteerCatalogus = nullptr;
+    QAction* MenuItemSorteerNomWaarde = nullptr;
+    QAction* MenuItemSorteerJaartal = nullptr;
+    QMenu* MenuItemWeergave = nullptr;
+    QAction* MenuItemProefslagen = nullptr;
+    QAction* MenuItemNaslagen = nullptr;
+    QAction* MenuItemCirculatiemunten = nullptr;
+    QAction* MenuItemFotoTonen = nullptr;
+    QAction* MenuItemWenslijst = nullptr;
+    QAction* MenuItemZoeken = nullptr;
+
+    QMenu* MenuItemInst = nullptr;
+    QAction* MenuItemVoorkeuren = nullptr;
+    QAction* MenuItemUpdates = nullptr;
+
+    QMenu* MenuItemEncy = nullptr;
+    QAction* MenuItemWoordenboek = nullptr;
+    QAction* MenuItemWMM = nullptr;
+    QAction* MenuItemKwaliteit = nullptr;
+    QAction* MenuItemDealers = nullptr;
+    QAction* MenuItemClubs = nullptr;
+
+    QMenu* MenuItemHelp = nullptr;
+    QAction* MenuItemAbout = nullptr;
+    QAction* MenuItemStats = nullptr;
+    QAction* MenuItemBlog = nullptr;
+    QAction* MenuItemGift = nullptr;
+
+    QMenu* PopupMenu1 = nullptr;
+    QAction* PopUpBijVerzameling = nullptr;
+    QAction* PopUpWenslijst = nullptr;
+    QAction* MenuItemPrint = nullptr;
+    QAction* PopUpChard = nullptr;
+    QAction* PopUpHaldervin = nullptr;
+    QAction* PopUpEbay = nullptr;
+    QMenu* MenuItemSorteerOp1 = nullptr;
+    QAction* MenuItemSorteerCatalogus1 = nullptr;
+    QAction* MenuItemSorteerNomWaarde1 = nullptr;
+    QAction* MenuItemSorteerJaartal1 = nullptr;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* ComboBoxHoofd = nullptr;
+    QComboBox* ComboBoxWaarde = nullptr;
+    QComboBox* ComboBoxJaar1 = nullptr;
+    QComboBox* ComboBoxJaar2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+
+    QTableView* StringGrid1 = nullptr;
+    CatalogueGridModel* gridModel = nullptr;
+
+    QFrame* PanelFoto = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QFrame* PanelDetails = nullptr;
+    QLabel* LabelMuntOmschrijving = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* LabelNomWaarde2 = nullptr; // captions
+    QLabel* LabelJaar2 = nullptr;
+    QLabel* LabelSlagaantal = nullptr;
+    QLabel* LabelMetaal = nullptr;
+    QLabel* LabelGewicht = nullptr;
+    QLabel* LabelDiameter = nullptr;
+    QLabel* LabelRand = nullptr;
+    QLabel* LabelNomWaarde = nullptr; // values
+    QLabel* LabelJaar = nullptr;
+    QLabel* LabelSlagAantal2 = nullptr;
+    QLabel* LabelMetaal2 = nullptr;
+    QLabel* LabelGewicht2 = nullptr;
+    QLabel* LabelDiameter2 = nullptr;
+    QLabel* LabelRand2 = nullptr;
+    QToolButton* SpeedButtonDetails = nullptr;
+    QToolButton* SpeedButtonFotos = nullptr;
+
+    QFrame* PanelZoeken = nullptr;
+    QLabel* LabelZoeken = nullptr;
+    QLineEdit* EditZoeken = nullptr;
+    QToolButton* SpeedButtonZoeken = nullptr;
+    QToolButton* SpeedButtonExitZoeken = nullptr;
+    QPushButton* ButtonUitZoeken = nullptr;
+
+    TForm2* collectionWindow() const { return m_form2; }
+    TFormDialoog* progressWindow() const { return m_dialoog; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildForm();      // CoinsForm.cpp
+    void buildMenus();     // CoinsForm.cpp
+    void connectHandlers(); // CoinsForm.cpp
+    void FormCreate(const QString& programFilePath, const QStringList& arguments,
+                    const EnvironmentLookup& environment);
+    void ReadConfig();
+    void findOutsidePrograms();
+    void showPlaceHolderPhotos();
+
+    Program& m_program;
+    TForm2* m_form2 = nullptr;
+    TFormDialoog* m_dialoog = nullptr;
+    QList<QLabel*> m_statusPanels;
+    bool m_yearListsSorted = false;
+    bool m_closed = false;
+};
+
+} // namespace numarium

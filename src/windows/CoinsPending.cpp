@@ -1,0 +1,23 @@
+// Catalogue loading, the chooser, photos, collections and the update are added by their
+// own modules; until then these commands tell the user they are not available yet.
+#include "Coins.h"
+
+namespace numarium {
+
+void TForm1::LaadCatalogus(const QString&, const QString&, const QString&, int, int, const QString&) {
+    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+}
+
+void TForm1::MenuItemCatalogusClick() {
+    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+}
+
+void TForm1::MenuItemFotoTonenClick() {}
+
+void TForm1::MenuItemUpdatesClick() {
+    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+}
+
+void TForm1::LaadVerzameling(const QString&) {}
+
+} // namespace numarium

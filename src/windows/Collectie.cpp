@@ -1,0 +1,64 @@
+// The collection window's life: creation, its stored bounds and widths, and the recent-file
+// entries it shares with the main window.
+#include "Collectie.h"
+
+#include "Coins.h"
+#include "TextGridModel.h"
+#include "core/Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTableView>
+
+namespace numarium {
+
+TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_form1(mainWindow) {
+    setObjectName(u"Form2"_qs);
+    setWindowTitle(u"Haldervin's Coin Collector: "_qs);
+    buildMenus();
+    buildForm();
+    resize(900, 560);
+    const int widths[] = {48, 150, 110, 60, 120, 90, 110, 160};
+    for (int c = 0; c < 8; ++c) {
+        StringGrid1->setColumnWidth(c, widths[c]);
+    }
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::applyWindowSettings(const Settings& s) {
+    if (s.collectionWindowBounds.width() > 0 && s.collectionWindowBounds.height() > 0) {
+        setGeometry(s.collectionWindowBounds);
+    }
+    for (int c = 0; c < 7; ++c) {
+        StringGrid1->setColumnWidth(c, s.collectionGridColumnWidths[static_cast<std::size_t>(c)]);
+    }
+}
+
+void TForm2::collectWindowSettings(Settings& s) const {
+    s.collectionWindowBounds = geometry();
+    for (int c = 0; c < 7; ++c) {
+        s.collectionGridColumnWidths[static_cast<std::size_t>(c)] = StringGrid1->columnWidth(c);
+    }
+}
+
+void TForm2::setRecentEntries(const std::array<QString, 3>& recent) {
+    QAction* items[] = {MenuItemRecent1, MenuItemRecent2, MenuItemRecent3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        items[i]->setText(recent[i]);
+        items[i]->setVisible(recentEntryVisible(recent[i]));
+    }
+}
+
+void TForm2::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < m_statusPanels.size()) {
+        m_statusPanels.at(panel)->setText(text);
+    }
+}
+
+QString TForm2::statusText(int panel) const {
+    return panel >= 0 && panel < m_statusPanels.size() ? m_statusPanels.at(panel)->text() : QString();
+}
+
+} // namespace numarium

@@ -1,0 +1,148 @@
+// The collection window: the open collection's coins with four filters, a details panel
+// and the commands that add, edit, remove and reorder coins.
+#pragma once
+
+#include "Program.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTableView;
+class QToolButton;
+
+namespace numarium {
+
+class TextGridModel;
+class TForm1;
+
+class TForm2 final : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm2(Program& program, TForm1& mainWindow);
+    ~TForm2() override;
+
+    void applyWindowSettings(const Settings& settings);
+    void collectWindowSettings(Settings& settings) const;
+    void setRecentEntries(const std::array<QString, 3>& recent);
+    void setStatusText(int panel, const QString& text);
+    QString statusText(int panel) const;
+
+    bool AllFiltersOff = true;
+
+    QMenu* MenuItemBestand = nullptr;
+    QAction* MenuItemOpenVerzameling = nullptr;
+    QMenu* MenuItemRecente = nullptr;
+    QAction* MenuItemRecent1 = nullptr;
+    QAction* MenuItemRecent2 = nullptr;
+    QAction* MenuItemRecent3 = nullptr;
+    QAction* MenuItemSluitenVerzameling = nullptr;
+    QAction* MenuItemNieuweVerzameling = nullptr;
+    QAction* MenuItemEditVerzameling = nullptr;
+    QAction* MenuItemExporteer = nullptr;
+    QAction* MenuItem10 = nullptr; // Print
+    QAction* MenuItemVerberg = nullptr;
+    QAction* MenuItemSluiten = nullptr;
+    QMenu* MenuItemBeeld = nullptr;
+    QMenu* MenuItemMode = nullptr;
+    QAction* MenuItemModeCatalogus = nullptr;
+    QAction* MenuItemModeVerzameling = nullptr;
+    QAction* MenuItemModeZoeken = nullptr;
+    QAction* MenuItemZoeken = nullptr;
+    QAction* MenuItemVerbergWerkbalk = nullptr;
+    QMenu* MenuItemSorteerOp = nullptr;
+    QAction* MenuItemSorteerOrigineel = nullptr;
+    QAction* MenuItemSorteerLand = nullptr;
+    QAction* MenuItemSorteerCatNr = nullptr;
+    QAction* MenuItemSorteerNomWaarde = nullptr;
+    QAction* MenuItemSorteerJaartal = nullptr;
+    QAction* MenuItemSorteerKwaliteit = nullptr;
+    QAction* MenuItemDetails = nullptr;
+    QAction* MenuItemWenslijst = nullptr;
+    QMenu* MenuItemMunt = nullptr;
+    QAction* MenuItemMuntBijvoegen = nullptr;
+    QAction* MenuItemEditMunt1 = nullptr;
+    QAction* MenuItemUitVerzameling = nullptr;
+    QAction* MenuItemVolgordeOpslaan1 = nullptr;
+
+    QMenu* PopupMenu1 = nullptr;
+    QAction* MenuItemEditMunt2 = nullptr;
+    QAction* MenuItemUitVerzameling2 = nullptr;
+    QAction* MenuItemVolgordeOpslaan2 = nullptr;
+    QMenu* MenuItemSorteerOp1 = nullptr;
+    QAction* MenuItemSorteerOrigineel1 = nullptr;
+    QAction* MenuItemSorteerLand1 = nullptr;
+    QAction* MenuItemSorteerCatNr1 = nullptr;
+    QAction* MenuItemSorteerNomWaarde1 = nullptr;
+    QAction* MenuItemSorteerJaartal1 = nullptr;
+    QAction* MenuItemSorteerKwaliteit1 = nullptr;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* ComboBoxLand = nullptr;
+    QComboBox* ComboBoxNomWaarde = nullptr;
+    QComboBox* ComboBoxJaar1 = nullptr;
+    QComboBox* ComboBoxJaar2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButtonAddCoin = nullptr;
+
+    QTableView* StringGrid1 = nullptr;
+    TextGridModel* gridModel = nullptr;
+
+    QFrame* PanelDetails = nullptr;
+    QLabel* LabelMuntOmschrijving = nullptr;
+    QLabel* LabelLand1 = nullptr;
+    QLabel* LabelLand2 = nullptr;
+    QLabel* LabelNomWaarde1 = nullptr;
+    QLabel* LabelNomWaarde2 = nullptr;
+    QLabel* LabelJaar1 = nullptr;
+    QLabel* LabelJaar2 = nullptr;
+    QLabel* LabelKwaliteit1 = nullptr;
+    QLabel* LabelKwaliteit2 = nullptr;
+    QLabel* LabelCatWaarde1 = nullptr;
+    QLabel* LabelCatWaarde2 = nullptr;
+    QLabel* LabelEuro = nullptr;
+    QLabel* LabelExtraKwaliteit1 = nullptr;
+    QLabel* LabelExtraKwaliteit2 = nullptr;
+    QLabel* LabelMetaal1 = nullptr;
+    QLabel* LabelMetaal2 = nullptr;
+    QLabel* LabelDiameter1 = nullptr;
+    QLabel* LabelDiameter2 = nullptr;
+    QLabel* LabelGewicht1 = nullptr;
+    QLabel* LabelGewicht2 = nullptr;
+    QLabel* LabelRand1 = nullptr;
+    QLabel* LabelRand2 = nullptr;
+    QLabel* LabelOorsprong1 = nullptr;
+    QLabel* LabelOorsprong2 = nullptr;
+    QLabel* LabelMeerInfo = nullptr;
+    QPlainTextEdit* MemoInfo = nullptr;
+    QLabel* LabelCatalogusLink = nullptr;
+    QLabel* LabelVolgnummer = nullptr;
+
+    QFrame* Panel3 = nullptr;
+    QToolButton* SpeedButtonSaveVolgorde = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButtonToonFotos = nullptr;
+    QToolButton* SpeedButtonEditMunt = nullptr;
+    QToolButton* SpeedButtonUp = nullptr;
+    QToolButton* SpeedButtonDown = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButtonHide = nullptr;
+
+private:
+    void buildMenus(); // CollectieForm.cpp
+    void buildForm();  // CollectieForm.cpp
+
+    Program& m_program;
+    TForm1& m_form1;
+    QList<QLabel*> m_statusPanels;
+};
+
+} // namespace numarium

@@ -1,0 +1,54 @@
+// The program-wide state that several windows read and change: folders, settings, the
+// translation lookup, the loaded catalogue and the seams to the outside world. One
+// instance is made in main() and handed to each window.
+#pragma once
+
+#include "catalogue/CatalogueCoin.h"
+#include "core/Clock.h"
+#include "core/Dictionary.h"
+#include "core/Folders.h"
+#include "core/ProcessRunner.h"
+#include "core/Prompter.h"
+#include "core/Settings.h"
+
+namespace numarium {
+
+// What the last catalogue load left behind.
+struct LoadedCatalogue {
+    CatalogueHeader header;
+    QString path;                // the file last passed to the loader
+    int displayedCoinCount = 0;  // coins added by the last unfiltered load
+    CatalogueCoin currentCoin;   // the coin last read
+};
+
+class Program final {
+public:
+    Program(Prompter& prompter, ProcessRunner& runner, Clock& clock)
+        : prompter(prompter), runner(runner), clock(clock) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    QString Vertaal(const QString& dutch) { return dictionary.Vertaal(dutch); }
+    // The language in force; it falls back to "NL" when its file is missing.
+    QString languageCode() const { return dictionary.languageCode(); }
+    void setLanguageCode(const QString& code) {
+        settings.languageCode = code;
+        dictionary.setLanguageCode(code);
+    }
+
+    Prompter& prompter;
+    ProcessRunner& runner;
+    Clock& clock;
+
+    Folders folders;
+    Settings settings;
+    double displayRate = 0; // euro to display currency
+    Dictionary dictionary;
+    bool startingUp = true;
+
+    LoadedCatalogue catalogue;
+    QString editorMode;        // "BIJVOEGEN", "NIEUW" or "EDIT"
+    bool dealersOrClubs = false; // false: dealers, true: clubs
+};
+
+} // namespace numarium

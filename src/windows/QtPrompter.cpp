@@ -1,0 +1,71 @@
+#include "QtPrompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace numarium {
+
+QWidget* QtPrompter::parent() {
+    return QApplication::activeWindow();
+}
+
+QString QtPrompter::withLineBreaks(QString text) {
+    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString QtPrompter::toQtFilter(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts.at(i) + u" ("_qs + QString(parts.at(i + 1)).replace(u';', u' ') + u")"_qs;
+    }
+    return filters.join(u";;"_qs);
+}
+
+void QtPrompter::information(const QString& text) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), withLineBreaks(text),
+                    QMessageBox::Ok, parent());
+    box.setObjectName(u"MessageBox"_qs);
+    box.exec();
+}
+
+bool QtPrompter::question(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), withLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, parent());
+    box.setObjectName(u"QuestionBox"_qs);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtPrompter::openFile(const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent(), title, folder, toQtFilter(filter));
+}
+
+QString QtPrompter::saveFile(const QString& title, const QString& folder,
+                             const QString& suggestedName, const QString& filter) {
+    const QString start = suggestedName.isEmpty() ? folder : folder + u'/' + suggestedName;
+    return QFileDialog::getSaveFileName(parent(), title, start, toQtFilter(filter));
+}
+
+std::optional<PrintTarget> QtPrompter::choosePrinter(const QString& jobTitle) {
+    QPrinter printer;
+    printer.setDocName(jobTitle);
+    QPrintDialog dialog(&printer, parent());
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    PrintTarget target;
+    target.printerName = printer.printerName();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        target.pdfPath = printer.outputFileName();
+        target.printerName.clear();
+    }
+    target.copies = printer.copyCount();
+    return target;
+}
+
+} // namespace numarium

@@ -1,0 +1,52 @@
+// A read-only grid of texts with a heading row, for the catalogue and collection lists.
+// Rows are plain arrays of texts so that a hundred thousand of them stay cheap.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+namespace numarium {
+
+class TextGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TextGridModel(int columnCount, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    void setHeadings(const QStringList& headings);
+    QString heading(int column) const { return m_headings.value(column); }
+
+    // Empties the grid to its heading row.
+    void clear();
+    // Appends rows; each must hold columnCount() texts (missing ones are empty).
+    void appendRow(QStringList cells);
+    void appendRows(std::vector<QStringList>&& rows);
+    void removeRowAt(int row);
+    void moveRow(int from, int to);
+    void setCell(int row, int column, const QString& text);
+    QString cell(int row, int column) const;
+    const QStringList& rowCells(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
+
+    // Stable sort of all rows by one column's text, ignoring case.
+    void sortByColumnText(int column);
+
+private:
+    int m_columns;
+    QStringList m_headings;
+    std::vector<QStringList> m_rows;
+};
+
+// The main window's ten-column coin grid.
+class CatalogueGridModel final : public TextGridModel {
+    Q_OBJECT
+public:
+    explicit CatalogueGridModel(QObject* parent = nullptr) : TextGridModel(10, parent) {}
+};
+
+} // namespace numarium
