@@ -52,9 +52,8 @@ QStringList CatalogueChooser::countries() {
 bool CatalogueChooser::scanLocation(const QString& location, const QString& country,
                                     CatalogueScan& scan) const {
     const QDir dir(location);
-    const QStringList files =
-        dir.entryList({u"*.enc"_qs}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive,
-                      QDir::Name);
+    const QStringList files = dir.entryList(
+        {u"*.enc"_qs}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name);
     for (const QString& file : files) {
         QString error;
         const CatalogueHeader header = CatalogueReader::peekHeader(dir.filePath(file), &error);
@@ -69,8 +68,8 @@ bool CatalogueChooser::scanLocation(const QString& location, const QString& coun
         if (fileCountry != country) {
             continue;
         }
-        scan.rows.append({translated(m_translate, header.title), header.date,
-                          file.chopped(4), location});
+        scan.rows.append(
+            {translated(m_translate, header.title), header.date, file.chopped(4), location});
     }
     return true;
 }
@@ -84,17 +83,30 @@ CatalogueScan CatalogueChooser::catalogues(const QString& country,
             break;
         }
     }
-    std::stable_sort(scan.rows.begin(), scan.rows.end(),
-                     [](const CatalogueChoice& a, const CatalogueChoice& b) {
-                         return gridTextLess(a.date, b.date);
-                     });
-    // The current catalogue stays selected after the sort.
-    for (qsizetype i = 0; i < scan.rows.size(); ++i) {
+    // The current catalogue's row is chosen in file order and stays chosen after the
+    // rows are sorted by date.
+    QList<qsizetype> order(scan.rows.size());
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return gridTextLess(scan.rows[a].date, scan.rows[b].date);
+    });
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < scan.rows.size() && current < 0; ++i) {
         if (scan.rows[i].catalogueFile() == currentCatalogueFile) {
-            scan.selected = int(i);
-            break;
+            current = i;
         }
     }
+    QList<CatalogueChoice> sorted;
+    sorted.reserve(order.size());
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (order[i] == current) {
+            scan.selected = int(i);
+        }
+        sorted.append(scan.rows[order[i]]);
+    }
+    scan.rows = std::move(sorted);
     return scan;
 }
 

@@ -6,11 +6,11 @@
 namespace numarium {
 
 struct CatalogueHeader {
-    QString title;        // line 1
-    QString date;         // line 2: the catalogue edition
-    QString photoFolder;  // line 3: sub-folder of Fotos
-    QString countryLabel; // line 7 without its five-character prefix
-    QString countryLine;  // line 7 whole, for those who cut it at its "=" instead
+    QString title;             // line 1
+    QString date;              // line 2: the catalogue edition
+    QString photoFolder;       // line 3: sub-folder of Fotos
+    QString countryLabel;      // line 7 without its five-character prefix
+    QString countryLine;       // line 7 whole, for those who cut it at its "=" instead
     QString filterCaptions[4]; // lines 9 to 12: captions of the four filter labels
 };
 
@@ -22,8 +22,8 @@ struct CoinType {
     QString metal;
     QString weight;
     QString nominalValue;
-    QString photoBase;   // photo line before its first ";"
-    QString photoExtra;  // photo line after its first ";" (kept, not used)
+    QString photoBase;  // photo line before its first ";"
+    QString photoExtra; // photo line after its first ";" (kept, not used)
 };
 
 // One coin together with its type, head of state and the catalogue's photo folder and

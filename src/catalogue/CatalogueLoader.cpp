@@ -65,9 +65,9 @@ public:
     Loader(const LoadRequest& request, CatalogueRowSink& sink, LoadResult& result)
         : m_request(request), m_sink(sink), m_result(result) {
         if (!m_request.isUnfiltered()) {
-            m_filter = CoinFilter({m_request.yearFrom, m_request.yearTo,
-                                   m_request.selectedHeadOfState, m_request.selectedNominalValue,
-                                   m_request.searchText});
+            m_filter =
+                CoinFilter({m_request.yearFrom, m_request.yearTo, m_request.selectedHeadOfState,
+                            m_request.selectedNominalValue, m_request.searchText});
         }
         m_packed.reserve(512);
     }
@@ -142,8 +142,8 @@ private:
         if (shown && m_filter.searching()) {
             remark = translatedRemark(fields[CoinLine::Remark]);
             remarkDone = true;
-            shown = m_filter.searchMatches(m_headUpper, asciiUpper(remark), year,
-                                           m_descriptionUpper);
+            shown =
+                m_filter.searchMatches(m_headUpper, asciiUpper(remark), year, m_descriptionUpper);
         }
         shown = shown && m_request.strikeTypes.shows(number);
 
@@ -178,12 +178,13 @@ private:
         m_packed.append(fields[CoinLine::Year]);
         m_packed.append(';');
         m_packed.append(fields[CoinLine::Mintage]);
-        for (CoinLine::Field price : {CoinLine::PriceFr, CoinLine::PriceZFr, CoinLine::PricePr,
-                                      CoinLine::PriceFDC}) {
+        for (CoinLine::Field price :
+             {CoinLine::PriceFr, CoinLine::PriceZFr, CoinLine::PricePr, CoinLine::PriceFDC}) {
             m_packed.append(';');
             m_request.currency.appendConverted(fields[price], m_packed);
         }
-        m_sink.appendRow(CatalogueRow(QString::fromUtf8(m_packed), m_nominalValue, std::move(remark)));
+        m_sink.appendRow(
+            CatalogueRow(QString::fromUtf8(m_packed), m_nominalValue, std::move(remark)));
         ++m_result.rowCount;
         if (m_result.unfiltered) {
             ++m_result.displayedCoinCount;

@@ -68,7 +68,8 @@ CatalogueHeader CatalogueReader::readHeader(int lineCount) {
             break;
         case 7:
             // A five-character prefix ending in "=" comes before the country.
-            header.countryLabel = text(QByteArrayView(line).sliced(std::min<qsizetype>(5, line.size())));
+            header.countryLabel =
+                text(QByteArrayView(line).sliced(std::min<qsizetype>(5, line.size())));
             header.countryLine = text(line);
             break;
         case 9:
@@ -117,8 +118,9 @@ CatalogueReader::Item CatalogueReader::next() {
         }
         if (m_line.startsWith('[')) {
             m_type.description = inner(m_line);
-            QByteArray* const fields[] = {&m_type.diameter, &m_type.edge,         &m_type.metal,
-                                          &m_type.weight,   &m_type.nominalValue, &m_type.photoLine};
+            QByteArray* const fields[] = {&m_type.diameter,     &m_type.edge,
+                                          &m_type.metal,        &m_type.weight,
+                                          &m_type.nominalValue, &m_type.photoLine};
             bool more = true;
             for (QByteArray* field : fields) {
                 if (more) {

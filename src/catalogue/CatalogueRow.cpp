@@ -47,7 +47,8 @@ QStringView CatalogueRow::cell(int column) const {
     default:
         return QStringView();
     }
-    const qsizetype begin = packed == 0 ? 0 : std::min<qsizetype>(m_ends[packed - 1] + 1, m_ends[packed]);
+    const qsizetype begin =
+        packed == 0 ? 0 : std::min<qsizetype>(m_ends[packed - 1] + 1, m_ends[packed]);
     return QStringView(m_packed).sliced(begin, m_ends[packed] - begin);
 }
 

@@ -46,8 +46,8 @@ public:
     bool passes(QByteArrayView year, const QString& nominalValue, const QString& headOfState) const;
     // The search: empty, or found in the upper-cased head of state, translated remark or
     // description, or in the year as it stands.
-    bool searchMatches(const QString& headUpper, const QString& remarkUpper,
-                       QByteArrayView year, const QString& descriptionUpper) const;
+    bool searchMatches(const QString& headUpper, const QString& remarkUpper, QByteArrayView year,
+                       const QString& descriptionUpper) const;
 
 private:
     bool m_filtered = false;

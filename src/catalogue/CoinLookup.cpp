@@ -64,7 +64,8 @@ CoinLookupResult CoinLookup::find(const QString& path, const QString& number) co
         result.status = CoinLookupResult::Status::Failed;
         result.error = reader.errorString();
     } else {
-        result.status = found ? CoinLookupResult::Status::Found : CoinLookupResult::Status::NotFound;
+        result.status =
+            found ? CoinLookupResult::Status::Found : CoinLookupResult::Status::NotFound;
     }
     if (!result.hasCoin) {
         return result;

@@ -129,7 +129,8 @@ void DisplayCurrency::appendConverted(QByteArrayView price, QByteArray& out) con
             }
             double value = 0;
             const auto [ptr, ec] = std::from_chars(buf, buf + price.size(), value);
-            if (ec == std::errc() && ptr == buf + price.size() && appendMoney(value * m_rate, out)) {
+            if (ec == std::errc() && ptr == buf + price.size() &&
+                appendMoney(value * m_rate, out)) {
                 return;
             }
         }

@@ -53,9 +53,8 @@ struct GridSort {
         for (qsizetype i = 0; i < positions.size(); ++i) {
             positions[i] = i;
         }
-        std::stable_sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
-            return (*this)(rows[a], rows[b]);
-        });
+        std::stable_sort(positions.begin(), positions.end(),
+                         [&](qsizetype a, qsizetype b) { return (*this)(rows[a], rows[b]); });
         return positions;
     }
 };

@@ -51,7 +51,8 @@ bool PhotoLocator::exists(const QString& path) const {
 }
 
 PhotoAreaAction PhotoLocator::typePhoto(const QString& folder, const QString& base, int area) {
-    const QString name = u"/Fotos/"_qs + folder + u'/' + base + (area == 0 ? u"-1.jpg"_qs : u"-2.jpg"_qs);
+    const QString name =
+        u"/Fotos/"_qs + folder + u'/' + base + (area == 0 ? u"-1.jpg"_qs : u"-2.jpg"_qs);
     if (isPlainName(folder) && isPlainName(base)) {
         for (const QString& root : {m_dataFolder, m_userFolder}) {
             if (exists(root + name)) {

@@ -18,8 +18,9 @@ QString encoded(const QString& text) {
 } // namespace
 
 WebAddresses WebAddresses::fromBuild() {
-    return {QString::fromUtf8(build::MakerSiteAddress), QString::fromUtf8(build::SearchEngineAddress),
-            QString::fromUtf8(build::BlogAddress), QString::fromUtf8(build::SovereignSiteAddress)};
+    return {QString::fromUtf8(build::MakerSiteAddress),
+            QString::fromUtf8(build::SearchEngineAddress), QString::fromUtf8(build::BlogAddress),
+            QString::fromUtf8(build::SovereignSiteAddress)};
 }
 
 WebLinks::WebLinks(ProcessRunner& runner, Prompter& prompter, Translator translate,
@@ -53,8 +54,8 @@ QString WebLinks::searchTerm(const QString& nominalValue) {
 }
 
 QString WebLinks::makerSearchAddress(const CatalogueCoin& coin) const {
-    return m_addresses.makerSite + u"/nl/fts.php?criteria="_qs + searchTerm(coin.type.nominalValue) +
-           u'+' + encoded(coin.year) + u"&x=15&y=12"_qs;
+    return m_addresses.makerSite + u"/nl/fts.php?criteria="_qs +
+           searchTerm(coin.type.nominalValue) + u'+' + encoded(coin.year) + u"&x=15&y=12"_qs;
 }
 
 QString WebLinks::searchEngineAddress(const CatalogueCoin& coin) const {
@@ -67,7 +68,8 @@ QString WebLinks::sovereignPage(const CatalogueCoin& coin) {
         return u"sovereignyhstgeorge.html"_qs;
     }
     // Compared as text: for four-digit years, 1838 to 1887.
-    if (QString::compare(coin.year, u"1837"_qs) > 0 && QString::compare(coin.year, u"1888"_qs) < 0) {
+    if (QString::compare(coin.year, u"1837"_qs) > 0 &&
+        QString::compare(coin.year, u"1888"_qs) < 0) {
         return u"victoriashield.html"_qs;
     }
     return u"sovereign.html"_qs;

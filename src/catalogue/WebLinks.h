@@ -15,9 +15,9 @@ class Prompter;
 
 // Base addresses; the paths and query keys after them are fixed.
 struct WebAddresses {
-    QString makerSite;    // scheme and host
-    QString searchEngine; // scheme and host
-    QString blog;         // full address
+    QString makerSite;     // scheme and host
+    QString searchEngine;  // scheme and host
+    QString blog;          // full address
     QString sovereignSite; // ends with "/"
 
     static WebAddresses fromBuild();
