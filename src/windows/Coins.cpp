@@ -4,7 +4,10 @@
 
 #include "Collectie.h"
 #include "Dialoog.h"
-#include "TextGridModel.h"
+#include "CatalogueGridModel.h"
+#include "PhotoView.h"
+#include "catalogue/PhotoLocator.h"
+#include "catalogue/WebLinks.h"
 #include "BuildConfig.h"
 #include "core/ConfigFile.h"
 #include "core/Errors.h"
@@ -58,6 +61,7 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
 
     m_program.folders = resolveFolders(programFilePath, environment);
     m_program.dictionary.setLocalFolder(m_program.folders.localFolder());
+    m_photos = std::make_unique<PhotoLocator>(m_program.folders.dataFolder, m_program.folders.userFolder);
 
     QString error;
     if (!ensureUserFolder(m_program.folders, &error)) {
@@ -280,9 +284,8 @@ void TForm1::showPlaceHolderPhotos() {
     const QString placeHolder = m_program.folders.photoFolder() + u"/No_image_available.jpg"_qs;
     if (QFileInfo(placeHolder).isFile()) {
         const QPixmap picture(placeHolder);
-        for (QLabel* image : {Image1, Image2}) {
-            image->setPixmap(picture.scaled(280, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        }
+        Image1->setPhoto(picture, placeHolder);
+        Image2->setPhoto(picture, placeHolder);
         return;
     }
     m_program.prompter.information(u"There are files missing <"_qs + m_program.folders.dataFolder +

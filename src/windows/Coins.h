@@ -5,6 +5,7 @@
 #include "Program.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -19,6 +20,11 @@ class QToolButton;
 namespace numarium {
 
 class CatalogueGridModel;
+struct LoadResult;
+struct PhotoAreaAction;
+class PhotoLocator;
+class PhotoView;
+class WebLinks;
 class TForm2;
 class TFormDialoog;
 
@@ -60,6 +66,40 @@ public:
     void MenuItemModeCatalogusClick();
     // Collection side.
     void LaadVerzameling(const QString& fileName);
+
+    // Reads one coin into CurrentCoin and shows its photos and details.
+    void Laadmunt(const QString& fileName, const QString& number);
+    void StringGrid1Click();
+    void StringGrid1DblClick();
+    // The catalogue number of the grid's selected row (empty when there is none).
+    QString selectedCatalogueNumber() const;
+    void selectGridRow(int row);
+
+    // Filters, search and sorting.
+    void ComboBoxJaar1Select();
+    void ComboBoxHoofdSelect();
+    void MenuItemZoekenClick();
+    void SpeedButtonZoekenClick();
+    void MenuItemSorteerCatalogusClick();
+    void MenuItemSorteerNomWaardeClick();
+    void MenuItemSorteerJaartalClick();
+    // Filter selections are ignored while a load runs or before the first one.
+    bool filtersBusy() const;
+
+    void SpeedButtonDetailsClick();
+    void SpeedButtonFotosClick();
+    void MenuItemStatsClick();
+    void MenuItemAboutClick();
+
+    // Web pages.
+    void Browseto(const QString& url);
+    void PopupMenu1Popup();
+    void PopUpHaldervinClick();
+    void PopUpEbayClick();
+    void PopUpChardClick();
+    void MenuItemBlogClick();
+    void MenuItemGiftClick();
+    WebLinks& webLinks();
 
     void setYearListsLoading();
     bool yearListsSorted() const { return m_yearListsSorted; }
@@ -140,8 +180,8 @@ public:
     CatalogueGridModel* gridModel = nullptr;
 
     QFrame* PanelFoto = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
+    PhotoView* Image1 = nullptr;
+    PhotoView* Image2 = nullptr;
     QFrame* PanelDetails = nullptr;
     QLabel* LabelMuntOmschrijving = nullptr;
     QFrame* Panel1 = nullptr;
@@ -185,6 +225,13 @@ private:
     void ReadConfig();
     void findOutsidePrograms();
     void showPlaceHolderPhotos();
+    void connectCatalogueHandlers(); // CoinsCatalogue.cpp
+    void connectCoinHandlers();      // CoinsCoin.cpp
+    void connectWebHandlers();       // CoinsWeb.cpp
+    void fillFilterLists(const LoadResult& result);
+    void sortYearLists();
+    void applyPhoto(PhotoView* area, const PhotoAreaAction& action);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Program& m_program;
     TForm2* m_form2 = nullptr;
@@ -192,6 +239,8 @@ private:
     QList<QLabel*> m_statusPanels;
     bool m_yearListsSorted = false;
     bool m_closed = false;
+    std::unique_ptr<PhotoLocator> m_photos;
+    std::unique_ptr<WebLinks> m_webLinks;
 };
 
 } // namespace numarium

@@ -1,7 +1,8 @@
 // Builds the main window's controls and menus, with their design captions (Dutch);
 // VertaalForm puts them in the user's language.
 #include "Coins.h"
-#include "TextGridModel.h"
+#include "CatalogueGridModel.h"
+#include "PhotoView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -237,14 +238,10 @@ void TForm1::buildForm() {
     PanelFoto->hide();
     auto* photoLayout = new QVBoxLayout(PanelFoto);
     photoLayout->setContentsMargins(4, 4, 4, 4);
-    Image1 = named(new QLabel(PanelFoto), u"Image1");
-    Image2 = named(new QLabel(PanelFoto), u"Image2");
-    for (QLabel* image : {Image1, Image2}) {
-        image->setAlignment(Qt::AlignCenter);
-        image->setMinimumSize(1, 1);
-        image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        photoLayout->addWidget(image, 1);
-    }
+    Image1 = named(new PhotoView(PanelFoto), u"Image1");
+    Image2 = named(new PhotoView(PanelFoto), u"Image2");
+    photoLayout->addWidget(Image1, 1);
+    photoLayout->addWidget(Image2, 1);
     PanelDetails = named(new QFrame(PanelFoto), u"PanelDetails");
     PanelDetails->hide();
     auto* detailsLayout = new QVBoxLayout(PanelDetails);

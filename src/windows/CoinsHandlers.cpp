@@ -21,8 +21,12 @@ void TForm1::connectHandlers() {
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { MenuItemModeVerzamelingClick(); });
     connect(MenuItemModeCatalogus, &QAction::triggered, this, [this] { MenuItemModeCatalogusClick(); });
     connect(MenuItemCatalogus, &QAction::triggered, this, [this] { MenuItemCatalogusClick(); });
-    connect(MenuItemFotoTonen, &QAction::triggered, this, [this] { MenuItemFotoTonenClick(); });
     connect(MenuItemUpdates, &QAction::triggered, this, [this] { MenuItemUpdatesClick(); });
+    connect(MenuItemStats, &QAction::triggered, this, [this] { MenuItemStatsClick(); });
+    connect(MenuItemAbout, &QAction::triggered, this, [this] { MenuItemAboutClick(); });
+    connectCatalogueHandlers();
+    connectCoinHandlers();
+    connectWebHandlers();
 }
 
 void TForm1::MenuItemModeVerzamelingClick() {

@@ -4,15 +4,9 @@
 
 namespace numarium {
 
-void TForm1::LaadCatalogus(const QString&, const QString&, const QString&, int, int, const QString&) {
-    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
-}
-
 void TForm1::MenuItemCatalogusClick() {
     m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
 }
-
-void TForm1::MenuItemFotoTonenClick() {}
 
 void TForm1::MenuItemUpdatesClick() {
     m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
@@ -20,4 +14,9 @@ void TForm1::MenuItemUpdatesClick() {
 
 void TForm1::LaadVerzameling(const QString&) {}
 
+} // namespace numarium
+
+namespace numarium {
+void TForm1::MenuItemStatsClick() {}
+void TForm1::MenuItemAboutClick() {}
 } // namespace numarium

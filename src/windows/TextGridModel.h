@@ -42,11 +42,4 @@ private:
     std::vector<QStringList> m_rows;
 };
 
-// The main window's ten-column coin grid.
-class CatalogueGridModel final : public TextGridModel {
-    Q_OBJECT
-public:
-    explicit CatalogueGridModel(QObject* parent = nullptr) : TextGridModel(10, parent) {}
-};
-
 } // namespace numarium

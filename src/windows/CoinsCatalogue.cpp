@@ -1,0 +1,321 @@
+// Loading the catalogue into the main grid, and the filters, search panel and sort
+// commands that reload or re-order it.
+#include "Coins.h"
+
+#include "CatalogueGridModel.h"
+#include "Dialoog.h"
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/GridSort.h"
+#include "core/Errors.h"
+#include "core/Numbers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QToolButton>
+
+namespace numarium {
+
+namespace {
+
+// Hands the loader's rows to the grid in batches, and keeps the window alive meanwhile.
+class GridSink final : public CatalogueRowSink {
+public:
+    GridSink(TForm1& form, CatalogueGridModel& model, TFormDialoog* progress)
+        : m_form(form), m_model(model), m_progress(progress) {}
+
+    void headerRead(const CatalogueHeader& header) override {
+        const QString title = m_form.Vertaal(header.title);
+        m_form.setWindowTitle(title);
+        if (m_progress != nullptr) {
+            m_progress->setWindowTitle(title);
+        }
+        QLabel* labels[] = {m_form.Label1, m_form.Label2, m_form.Label3, m_form.Label4};
+        for (int i = 0; i < 4; ++i) {
+            labels[i]->setText(m_form.Vertaal(header.filterCaptions[i]) + u':');
+        }
+    }
+    void appendRow(CatalogueRow&& row) override { m_pending.push_back(std::move(row)); }
+    void progress(const QString& text) override {
+        flush();
+        if (m_progress != nullptr) {
+            m_progress->setText(text);
+        }
+        QCoreApplication::processEvents();
+    }
+    void flush() { m_model.appendRows(std::move(m_pending)); }
+
+private:
+    TForm1& m_form;
+    CatalogueGridModel& m_model;
+    TFormDialoog* m_progress;
+    std::vector<CatalogueRow> m_pending;
+};
+
+int yearOf(const QComboBox* box) {
+    return toInteger(box->currentText());
+}
+
+} // namespace
+
+void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
+                           const QString& valueFlag, int yearFrom, int yearTo,
+                           const QString& searchText) {
+    // Whatever ends the load, the window is usable again and the progress window gone.
+    setEnabled(false);
+    auto restore = qScopeGuard([this] {
+        if (m_dialoog != nullptr) {
+            m_dialoog->hide();
+        }
+        setEnabled(true);
+    });
+
+    if (!QFileInfo(fileName).isFile()) {
+        setStatusText(0, Vertaal(u"GEEN Catalogus"_qs));
+        m_program.prompter.information(Vertaal(u"Geen Catalogus geladen ..."_qs));
+        return;
+    }
+    if (m_dialoog != nullptr && !m_dialoog->isVisible()) {
+        m_dialoog->show();
+    }
+    QCoreApplication::processEvents();
+    setYearListsLoading();
+
+    m_program.catalogue.path = fileName;
+    gridModel->clear();
+
+    LoadRequest request;
+    request.fileName = fileName;
+    request.headFlag = headFlag;
+    request.valueFlag = valueFlag;
+    request.yearFrom = yearFrom;
+    request.yearTo = yearTo;
+    request.searchText = searchText;
+    if (ComboBoxHoofd->currentIndex() > 0) {
+        request.selectedHeadOfState = ComboBoxHoofd->currentText();
+    }
+    if (ComboBoxWaarde->currentIndex() > 0) {
+        request.selectedNominalValue = ComboBoxWaarde->currentText();
+    }
+    request.strikeTypes.proofs = MenuItemProefslagen->isChecked();
+    request.strikeTypes.restrikes = MenuItemNaslagen->isChecked();
+    request.strikeTypes.circulation = MenuItemCirculatiemunten->isChecked();
+    request.currency = DisplayCurrency(m_program.settings.currencySymbol, m_program.displayRate);
+    request.translate = [this](const QString& dutch) { return Vertaal(dutch); };
+    request.allText = Vertaal(u"Alle"_qs);
+
+    GridSink sink(*this, *gridModel, m_dialoog);
+    const LoadResult result = loadCatalogue(request, sink);
+    sink.flush();
+    m_program.catalogue.displayedCoinCount = result.displayedCoinCount;
+
+    if (result.status == LoadResult::Status::FileMissing) {
+        setStatusText(0, Vertaal(u"GEEN Catalogus"_qs));
+        m_program.prompter.information(Vertaal(u"Geen Catalogus geladen ..."_qs));
+        return;
+    }
+    m_program.catalogue.header = result.header;
+    if (result.fullLoad) {
+        fillFilterLists(result);
+    }
+    if (result.status == LoadResult::Status::Failed) {
+        // The rows read so far stay; the error is the user's to see.
+        if (result.conversionError) {
+            throw ConversionError(result.error);
+        }
+        throw FileError(result.error);
+    }
+
+    setStatusText(0, m_program.settings.currentCatalogueFile.chopped(
+                         std::min<qsizetype>(4, m_program.settings.currentCatalogueFile.size())));
+    sortYearLists();
+    QCoreApplication::processEvents();
+
+    if (gridModel->rowCount() > 0 && StringGrid1->currentIndex().row() < 0) {
+        selectGridRow(0);
+    }
+    StringGrid1Click();
+
+    if (result.fullLoad) {
+        ComboBoxHoofd->setCurrentIndex(ComboBoxHoofd->count() > 0 ? 0 : -1);
+        ComboBoxWaarde->setCurrentIndex(ComboBoxWaarde->count() > 0 ? 0 : -1);
+        ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->count() > 0 ? 0 : -1);
+        ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->count() > 0 ? ComboBoxJaar2->count() - 1 : -1);
+        if (m_dialoog != nullptr) {
+            m_dialoog->hide();
+        }
+        setEnabled(true);
+        MenuItemStatsClick();
+    }
+}
+
+void TForm1::fillFilterLists(const LoadResult& result) {
+    ComboBoxHoofd->clear();
+    ComboBoxHoofd->addItems(result.headsOfState);
+    ComboBoxWaarde->clear();
+    ComboBoxWaarde->addItems(result.nominalValues);
+    // The year lists are only emptied by a caller that switches catalogues.
+    for (const QString& year : result.years) {
+        if (ComboBoxJaar1->findText(year, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+            ComboBoxJaar1->addItem(year);
+            ComboBoxJaar2->addItem(year);
+        }
+    }
+}
+
+void TForm1::sortYearLists() {
+    for (QComboBox* box : {ComboBoxJaar1, ComboBoxJaar2}) {
+        const QString current = box->currentText();
+        QStringList items;
+        items.reserve(box->count());
+        for (int i = 0; i < box->count(); ++i) {
+            items << box->itemText(i);
+        }
+        std::stable_sort(items.begin(), items.end(),
+                         [](const QString& a, const QString& b) { return gridTextLess(a, b); });
+        const QSignalBlocker block(box);
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    m_yearListsSorted = true;
+}
+
+bool TForm1::filtersBusy() const {
+    return (m_dialoog != nullptr && m_dialoog->isVisible()) || !m_yearListsSorted;
+}
+
+void TForm1::ComboBoxJaar1Select() {
+    if (filtersBusy() || ComboBoxJaar1->currentText().isEmpty() ||
+        ComboBoxJaar2->currentText().isEmpty() || ComboBoxJaar1->count() == 0) {
+        return;
+    }
+    try {
+        if (yearOf(ComboBoxJaar1) > yearOf(ComboBoxJaar2)) {
+            const QString first = ComboBoxJaar1->currentText();
+            const QString second = ComboBoxJaar2->currentText();
+            ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->findText(second, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        }
+        const QString headFlag =
+            ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : QString::number(ComboBoxHoofd->currentIndex());
+        const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
+        LaadCatalogus(m_program.folders.catalogueFolder() + u'/' + m_program.settings.currentCatalogueFile,
+                      headFlag, valueFlag, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), QString());
+    } catch (const NumariumError&) {
+        setEnabled(true);
+        throw NumariumError(u"Interne fout in ComboBoxJaar1Change"_qs);
+    }
+}
+
+void TForm1::ComboBoxHoofdSelect() {
+    if (filtersBusy()) {
+        return;
+    }
+    const QString headFlag = ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : ComboBoxHoofd->currentText();
+    const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : QString();
+    LaadCatalogus(m_program.folders.catalogueFolder() + u'/' + m_program.settings.currentCatalogueFile,
+                  headFlag, valueFlag, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), QString());
+}
+
+void TForm1::MenuItemZoekenClick() {
+    if (!PanelZoeken->isVisible()) {
+        EditZoeken->clear();
+        PanelZoeken->show();
+        EditZoeken->setFocus();
+        return;
+    }
+    PanelZoeken->hide();
+    QCoreApplication::processEvents();
+    if (gridModel->rowCount() != m_program.catalogue.displayedCoinCount) {
+        const QString headFlag =
+            ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : QString::number(ComboBoxHoofd->currentIndex());
+        const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
+        LaadCatalogus(m_program.catalogue.path, headFlag, valueFlag, yearOf(ComboBoxJaar1),
+                      yearOf(ComboBoxJaar2), QString());
+    }
+}
+
+void TForm1::SpeedButtonZoekenClick() {
+    LaadCatalogus(m_program.catalogue.path, QString::number(std::max(0, ComboBoxHoofd->currentIndex())),
+                  u"0"_qs, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), EditZoeken->text());
+}
+
+void TForm1::MenuItemSorteerCatalogusClick() {
+    ComboBoxJaar1Select();
+}
+
+void TForm1::MenuItemSorteerNomWaardeClick() {
+    gridModel->sortByColumnText(CatalogueRow::NominalValue);
+}
+
+void TForm1::MenuItemSorteerJaartalClick() {
+    gridModel->sortByColumnText(CatalogueRow::Year);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == ComboBoxHoofd || watched == ComboBoxWaarde) {
+        if (enter) {
+            ComboBoxJaar1Select();
+            return true;
+        }
+    } else if (watched == ComboBoxJaar1 || watched == ComboBoxJaar2) {
+        if (enter) {
+            ComboBoxJaar1Select();
+        }
+        // Only digits reach the year lists' type-ahead.
+        const QString text = key->text();
+        const bool digit = text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9';
+        return !digit;
+    } else if (watched == EditZoeken) {
+        if (enter) {
+            SpeedButtonZoekenClick();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            MenuItemZoekenClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::connectCatalogueHandlers() {
+    connect(ComboBoxHoofd, &QComboBox::activated, this, [this] { ComboBoxHoofdSelect(); });
+    for (QComboBox* box : {ComboBoxWaarde, ComboBoxJaar1, ComboBoxJaar2}) {
+        connect(box, &QComboBox::activated, this, [this] { ComboBoxJaar1Select(); });
+    }
+    for (QObject* watched : std::initializer_list<QObject*>{ComboBoxHoofd, ComboBoxWaarde, ComboBoxJaar1,
+                                                            ComboBoxJaar2, EditZoeken}) {
+        watched->installEventFilter(this);
+    }
+    connect(SpeedButtonZoeken, &QToolButton::clicked, this, [this] { SpeedButtonZoekenClick(); });
+    connect(SpeedButtonExitZoeken, &QToolButton::clicked, this, [this] { MenuItemZoekenClick(); });
+    connect(MenuItemZoeken, &QAction::triggered, this, [this] { MenuItemZoekenClick(); });
+    for (QAction* a : {MenuItemSorteerCatalogus, MenuItemSorteerCatalogus1}) {
+        connect(a, &QAction::triggered, this, [this] { MenuItemSorteerCatalogusClick(); });
+    }
+    for (QAction* a : {MenuItemSorteerNomWaarde, MenuItemSorteerNomWaarde1}) {
+        connect(a, &QAction::triggered, this, [this] { MenuItemSorteerNomWaardeClick(); });
+    }
+    for (QAction* a : {MenuItemSorteerJaartal, MenuItemSorteerJaartal1}) {
+        connect(a, &QAction::triggered, this, [this] { MenuItemSorteerJaartalClick(); });
+    }
+    // The check items flip themselves; then the grid follows with the current filters.
+    for (QAction* a : {MenuItemProefslagen, MenuItemNaslagen, MenuItemCirculatiemunten}) {
+        connect(a, &QAction::triggered, this, [this] { ComboBoxJaar1Select(); });
+    }
+}
+
+} // namespace numarium
