@@ -10,7 +10,8 @@ std::optional<CatalogueStamp> CatalogueStamp::parse(const QByteArray& line) {
     if (semi <= 0) {
         return std::nullopt;
     }
-    return CatalogueStamp{QString::fromUtf8(line.left(semi)), QString::fromUtf8(line.mid(semi + 1))};
+    return CatalogueStamp{QString::fromUtf8(line.left(semi)),
+                          QString::fromUtf8(line.mid(semi + 1))};
 }
 
 } // namespace numarium

@@ -123,7 +123,9 @@ QString CoinFieldCheck::caption(CoinField field) {
 }
 
 QString CoinFieldCheck::message(const CoinFieldProblem& problem, const Translate& translate) {
-    const auto Vertaal = [&](QStringView dutch) { return translateWith(translate, dutch.toString()); };
+    const auto Vertaal = [&](QStringView dutch) {
+        return translateWith(translate, dutch.toString());
+    };
     QString sentence;
     switch (problem.kind) {
     case CoinFieldProblem::Kind::Semicolon:

@@ -71,7 +71,9 @@ public:
     std::optional<CollectionCoin> FindCoin(int number, QString* error = nullptr) const;
 
 private:
-    QString Vertaal(QStringView dutch) const { return translateWith(m_translate, dutch.toString()); }
+    QString Vertaal(QStringView dutch) const {
+        return translateWith(m_translate, dutch.toString());
+    }
     QString notFoundText() const;
     QString coinNotFoundText(int number) const;
 

@@ -1,0 +1,312 @@
+#include "CatalogueReconciler.h"
+
+#include "CatalogueEdition.h"
+#include "CatalogueStamp.h"
+#include "CollectionRecord.h"
+#include "CollectionRewrite.h"
+#include "GradeScale.h"
+#include "core/Numbers.h"
+#include "core/Prompter.h"
+
+#include <QFileInfo>
+
+namespace numarium {
+
+namespace {
+
+using Kind = CollectionPiece::Kind;
+
+constexpr QChar LineBreak = u'\r';
+
+// The date of a relinked stamp; no real edition carries it.
+constexpr char RelinkedDate[] = "01-01-0001";
+
+// Where a record's catalogue link is, when the record is long enough to have one.
+bool hasLine(const CollectionPiece& record, qsizetype index) {
+    const qsizetype end = record.closed ? record.lines.size() - 1 : record.lines.size();
+    return index < end;
+}
+
+QString linkName(const CollectionPiece& record) {
+    return hasLine(record, 1)
+               ? CatalogueEdition::fileNamePart(QString::fromUtf8(record.lines.at(1)))
+               : QString();
+}
+
+bool isValidName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'\r') && !name.contains(u'\n') &&
+           !name.startsWith(u'[') && !name.contains(u';');
+}
+
+} // namespace
+
+CatalogueReconciler::CatalogueReconciler(Prompter& prompter, Translate translate,
+                                         QString catalogueFolder, CoinLookup lookup,
+                                         double displayRate)
+    : m_prompter(prompter), m_translate(std::move(translate)),
+      m_catalogueFolder(std::move(catalogueFolder)), m_lookup(std::move(lookup)),
+      m_displayRate(displayRate) {}
+
+QString CatalogueReconciler::chooseCatalogue() {
+    const QString picked = m_prompter.openFile(QString(), m_catalogueFolder,
+                                               u"Catalogus Files (*.enc);;All Files (*)"_qs);
+    const QString name = CatalogueEdition::fileNamePart(picked);
+    // A name the collection file could not hold counts as no choice.
+    return isValidName(name) ? name : QString();
+}
+
+ReconcileResult CatalogueReconciler::Reconcile(const QString& collectionPath,
+                                               double collectionRate) {
+    if (!QFileInfo(collectionPath).isFile()) {
+        return {};
+    }
+    SaveResult failure;
+    switch (runStampPass(collectionPath, failure)) {
+    case StampPass::Failed:
+        return {failure, false, 0};
+    case StampPass::UpdateValues:
+        return ValuePass(collectionPath, collectionRate);
+    case StampPass::Current:
+        break;
+    }
+    return {RefreshStamps(collectionPath), false, 0};
+}
+
+CatalogueReconciler::StampPass CatalogueReconciler::runStampPass(const QString& collectionPath,
+                                                                 SaveResult& failure) {
+    for (;;) {
+        CollectionScanner scanner(collectionPath);
+        if (!scanner.isOpen()) {
+            failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+            return StampPass::Failed;
+        }
+        QList<QByteArray> stampLines;
+        CollectionPiece piece;
+        while (scanner.next(piece)) {
+            if (piece.kind == Kind::StampLine) {
+                stampLines.append(piece.line());
+            }
+        }
+        if (scanner.failed()) {
+            failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+            return StampPass::Failed;
+        }
+        bool restart = false;
+        for (const QByteArray& line : stampLines) {
+            const auto stamp = CatalogueStamp::parse(line);
+            if (!stamp) {
+                continue;
+            }
+            if (CatalogueEdition::exists(m_catalogueFolder, stamp->fileName)) {
+                const QString path =
+                    CatalogueEdition::cataloguePath(m_catalogueFolder, stamp->fileName);
+                if (CatalogueEdition::date(path) == stamp->date) {
+                    continue;
+                }
+                const QString question =
+                    Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is vernieuwd.") +
+                    u"  "_qs +
+                    Vertaal(
+                        u"Daardoor is het mogelijk dat enkele munten veranderd zijn van waarde.") +
+                    LineBreak + LineBreak +
+                    Vertaal(
+                        u"Mag Uw verzameling aangepast worden met deze nieuwe cataloguswaarden?") +
+                    LineBreak + Vertaal(u"Kies NEE om uw eigen Waarde voor de munten te bewaren.");
+                if (m_prompter.question(question)) {
+                    return StampPass::UpdateValues;
+                }
+                continue;
+            }
+            const QString question =
+                Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is niet gevonden.") +
+                LineBreak + LineBreak + Vertaal(u"Wilt U een nieuwe catalogus toewijzen?") +
+                LineBreak +
+                Vertaal(u"Geen nieuwe catalogus toewijzen verwijderd de link naar de catalogus.");
+            QString newName;
+            if (m_prompter.question(question)) {
+                newName = chooseCatalogue();
+            }
+            failure = newName.isEmpty() ? Unlink(collectionPath, stamp->fileName)
+                                        : Relink(collectionPath, stamp->fileName, newName);
+            if (!failure) {
+                return StampPass::Failed;
+            }
+            restart = true;
+            break;
+        }
+        if (!restart) {
+            return StampPass::Current;
+        }
+    }
+}
+
+SaveResult CatalogueReconciler::Relink(const QString& collectionPath, const QString& oldName,
+                                       const QString& newName) {
+    CollectionRewrite rewrite(collectionPath);
+    if (!rewrite.begin()) {
+        return SaveResult::failure(rewrite.error());
+    }
+    const QByteArray newLink = newName.toUtf8();
+    const QByteArray newStamp = newLink + ';' + RelinkedDate;
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        if (piece.kind == Kind::Record && linkName(piece) == oldName) {
+            piece.lines[1] = newLink;
+        } else if (piece.kind == Kind::StampLine) {
+            const auto stamp = CatalogueStamp::parse(piece.line());
+            if (stamp && stamp->fileName == oldName) {
+                rewrite.writeLine(newStamp);
+                continue;
+            }
+        }
+        rewrite.copy(piece);
+    }
+    return rewrite.finish();
+}
+
+SaveResult CatalogueReconciler::Unlink(const QString& collectionPath, const QString& oldName) {
+    CollectionRewrite rewrite(collectionPath);
+    if (!rewrite.begin()) {
+        return SaveResult::failure(rewrite.error());
+    }
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        if (piece.kind == Kind::Record && linkName(piece) == oldName) {
+            piece.lines[1].clear();
+        } else if (piece.kind == Kind::StampLine) {
+            const auto stamp = CatalogueStamp::parse(piece.line());
+            if (stamp && stamp->fileName == oldName) {
+                continue;
+            }
+        }
+        rewrite.copy(piece);
+    }
+    return rewrite.finish();
+}
+
+QList<QByteArray> CatalogueReconciler::refreshedStamps(const QList<QByteArray>& stampLines) const {
+    QList<QByteArray> out;
+    for (const QByteArray& line : stampLines) {
+        const auto stamp = CatalogueStamp::parse(line);
+        if (!stamp || !CatalogueEdition::exists(m_catalogueFolder, stamp->fileName)) {
+            continue;
+        }
+        const QString date = CatalogueEdition::date(
+            CatalogueEdition::cataloguePath(m_catalogueFolder, stamp->fileName));
+        out.append(CatalogueStamp{stamp->fileName, date}.line().toUtf8());
+    }
+    return out;
+}
+
+SaveResult CatalogueReconciler::RefreshStamps(const QString& collectionPath) {
+    // Read first: a load of a collection whose stamps are current must not write at all.
+    QList<QByteArray> stampLines;
+    bool hasMark = false;
+    {
+        CollectionScanner scanner(collectionPath);
+        if (!scanner.isOpen()) {
+            return SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        }
+        CollectionPiece piece;
+        while (scanner.next(piece)) {
+            if (piece.kind == Kind::CatalogueMark) {
+                hasMark = true;
+            } else if (piece.kind == Kind::StampLine) {
+                stampLines.append(piece.line());
+            }
+        }
+        if (scanner.failed()) {
+            return SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        }
+    }
+    if (!hasMark || refreshedStamps(stampLines) == stampLines) {
+        return {};
+    }
+    CollectionRewrite rewrite(collectionPath);
+    if (!rewrite.begin()) {
+        return SaveResult::failure(rewrite.error());
+    }
+    QList<QByteArray> section;
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        if (piece.kind == Kind::StampLine) {
+            section.append(piece.line());
+        } else {
+            rewrite.copy(piece);
+        }
+    }
+    rewrite.writeLines(refreshedStamps(section));
+    return rewrite.finish();
+}
+
+ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
+                                               double collectionRate) {
+    ReconcileResult out;
+    CollectionRewrite rewrite(collectionPath);
+    if (!rewrite.begin()) {
+        out.result = SaveResult::failure(rewrite.error());
+        return out;
+    }
+    int changes = 0;
+    QList<QByteArray> stampLines;
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        if (piece.kind == Kind::StampLine) {
+            stampLines.append(piece.line());
+            continue;
+        }
+        if (piece.kind != Kind::Record) {
+            rewrite.copy(piece);
+            continue;
+        }
+        const auto text = [&](qsizetype index) {
+            return hasLine(piece, index) ? QString::fromUtf8(piece.lines.at(index)) : QString();
+        };
+        QString link = linkName(piece);
+        if (!link.isEmpty() && !CatalogueEdition::exists(m_catalogueFolder, link)) {
+            m_prompter.information(
+                Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is niet gevonden.") +
+                LineBreak + Vertaal(u"De vorige catalogus") + u": "_qs + link + LineBreak +
+                Vertaal(u"Kies de catalogus van het volgende land") + u": "_qs +
+                translateWith(m_translate, text(2)) + LineBreak +
+                Vertaal(u"Geen nieuwe catalogus toewijzen verwijderd de link naar de catalogus."));
+            link = chooseCatalogue();
+            piece.lines[1] = link.toUtf8();
+        }
+        const QString number = CollectionRecord::firstField(text(3));
+        std::optional<CatalogueCoin> coin;
+        if (!link.isEmpty() && hasLine(piece, 3) && m_lookup) {
+            coin = m_lookup(CatalogueEdition::cataloguePath(m_catalogueFolder, link), number);
+            if (coin && coin->catalogueNumber != number) {
+                coin.reset(); // a lookup that ran to the end of the file found nothing
+            }
+        }
+        const auto grade = GradeScale::gradeNumber(CollectionRecord::firstField(text(6)));
+        if (coin && grade && hasLine(piece, 7)) {
+            const auto oldValue = parseDecimal(CollectionRecord::firstField(text(7)));
+            const auto newValue =
+                GradeScale::catalogueValue(*coin, *grade, m_displayRate, collectionRate);
+            // Values are stored with two decimals; a difference beyond them is no change
+            // the user could see, and counting it would report changes on every run.
+            const bool changed = oldValue.has_value() != newValue.has_value() ||
+                                 (oldValue && formatMoney(*oldValue) != formatMoney(*newValue));
+            if (changed) {
+                piece.lines[7] = (newValue ? formatMoney(*newValue) : u"-"_qs).toUtf8() + ";1";
+                ++changes;
+            }
+        }
+        rewrite.copy(piece);
+    }
+    rewrite.writeLines(refreshedStamps(stampLines));
+    out.result = rewrite.finish();
+    if (!out.result) {
+        return out;
+    }
+    out.valuesUpdated = true;
+    out.changeCount = changes;
+    m_prompter.information(Vertaal(u"Verzameling is aangepast") + LineBreak +
+                           Vertaal(u"Gevonden aanpassingen: ") + QString::number(changes));
+    return out;
+}
+
+} // namespace numarium

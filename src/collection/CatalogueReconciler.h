@@ -1,0 +1,74 @@
+// Keeps a collection in line with new editions of the catalogues its coins came from.
+// The catalogue section of the file records the edition each catalogue had when the
+// collection's values were last taken from it; when an edition changed the user may take
+// over the new catalogue values, and when a catalogue disappeared the user may point the
+// coins at another one or unlink them.
+#pragma once
+
+#include "Translate.h"
+#include "catalogue/CatalogueCoin.h"
+#include "core/SafeSave.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace numarium {
+
+class Prompter;
+
+// Reads the coin with this catalogue number from a catalogue file, with its prices as the
+// catalogue window shows them (in the display currency); nothing when the file holds no
+// such coin.
+using CoinLookup = std::function<std::optional<CatalogueCoin>(const QString& cataloguePath,
+                                                              const QString& number)>;
+
+struct ReconcileResult {
+    SaveResult result;          // a failed rewrite: the file is unchanged, error says why
+    bool valuesUpdated = false; // the value pass ran: the collection must be loaded again
+    int changeCount = 0;        // records whose value line the value pass rewrote
+};
+
+class CatalogueReconciler final {
+public:
+    // displayRate is the factor the looked-up prices carry (DisplayRate).
+    CatalogueReconciler(Prompter& prompter, Translate translate, QString catalogueFolder,
+                        CoinLookup lookup, double displayRate);
+
+    // The whole run on one collection: the stamp pass with its questions, then the value
+    // pass when the user accepted new values, otherwise the stamp refresh. Nothing happens
+    // when the file does not exist.
+    ReconcileResult Reconcile(const QString& collectionPath, double collectionRate);
+
+    // Points every coin and stamp of oldName at newName; the stamp gets the date
+    // "01-01-0001", which matches no edition, so its values are offered again.
+    SaveResult Relink(const QString& collectionPath, const QString& oldName,
+                      const QString& newName);
+    // Empties the links of oldName and drops its stamps.
+    SaveResult Unlink(const QString& collectionPath, const QString& oldName);
+    // Rewrites the catalogue value of every linked coin whose catalogue holds it and whose
+    // grade has a price rule, then refreshes the stamps. Reports how many values changed.
+    ReconcileResult ValuePass(const QString& collectionPath, double collectionRate);
+    // Writes each stamp of an existing catalogue with that catalogue's current edition and
+    // drops the others. The file is only rewritten when that changes something.
+    SaveResult RefreshStamps(const QString& collectionPath);
+
+private:
+    enum class StampPass { Current, UpdateValues, Failed };
+    StampPass runStampPass(const QString& collectionPath, SaveResult& failure);
+    // The catalogue section after the stamps are refreshed.
+    QList<QByteArray> refreshedStamps(const QList<QByteArray>& stampLines) const;
+    QString Vertaal(QStringView dutch) const {
+        return translateWith(m_translate, dutch.toString());
+    }
+    // A catalogue file chosen by the user, as a bare name; empty when cancelled.
+    QString chooseCatalogue();
+
+    Prompter& m_prompter;
+    Translate m_translate;
+    QString m_catalogueFolder;
+    CoinLookup m_lookup;
+    double m_displayRate;
+};
+
+} // namespace numarium

@@ -1,0 +1,362 @@
+#include "CollectionFile.h"
+
+#include "CoinFieldCheck.h"
+#include "CollectionRecord.h"
+#include "CollectionRewrite.h"
+#include "core/Numbers.h"
+
+#include <QFileInfo>
+#include <climits>
+#include <deque>
+#include <map>
+
+namespace numarium {
+
+namespace {
+
+using Kind = CollectionPiece::Kind;
+
+bool fitsOnOneLine(const QString& text) {
+    return !text.contains(u'\r') && !text.contains(u'\n');
+}
+
+QByteArray numberLine(int number) {
+    return '[' + QByteArray::number(number);
+}
+
+// The part of a stamp line before its first ";".
+QByteArrayView stampName(const QByteArray& line) {
+    const qsizetype semi = line.indexOf(';');
+    return semi < 0 ? QByteArrayView() : QByteArrayView(line).first(semi);
+}
+
+} // namespace
+
+CollectionFile::CollectionFile(QString path, Translate translate)
+    : m_path(std::move(path)), m_translate(std::move(translate)) {}
+
+QString CollectionFile::notFoundText() const {
+    return Vertaal(u"Verzameling niet gevonden");
+}
+
+QString CollectionFile::coinNotFoundText(int number) const {
+    return Vertaal(u"Deze munt staat niet in de verzameling") + u": "_qs + QString::number(number);
+}
+
+SaveResult CollectionFile::CreateCollectionFile(const QString& path, const QString& owner,
+                                                const QString& description,
+                                                const QString& currencySymbol,
+                                                const Translate& translate) {
+    if (!fitsOnOneLine(owner) || !fitsOnOneLine(description) || !fitsOnOneLine(currencySymbol)) {
+        const auto Vertaal = [&](QStringView dutch) {
+            return translateWith(translate, dutch.toString());
+        };
+        return SaveResult::failure(
+            Vertaal(u"Eigenaar en omschrijving kunnen maar een regel tekst bewaren"));
+    }
+    const QStringList lines = {
+        u"# Numarium verzamelingsbestand"_qs,
+        u"# versie 0.80"_qs,
+        u"#"_qs,
+        u"# EIGENAAR: "_qs + owner,
+        u"# OMSCHRIJVING: "_qs + description,
+        u"# DATUM: "_qs,
+        u"#"_qs,
+        u"# "_qs + currencySymbol,
+        u"# WENSLIJST "_qs,
+        u"<WENSLIJST>"_qs,
+        QString(),
+    };
+    QByteArray content;
+    for (const QString& line : lines) {
+        content += line.toUtf8() + "\r\n";
+    }
+    return safeWriteFile(path, content);
+}
+
+SaveResult CollectionFile::RewriteCollectionHeader(const QString& owner, const QString& description,
+                                                   const QString& currencySymbol) {
+    if (!fitsOnOneLine(owner) || !fitsOnOneLine(description) || !fitsOnOneLine(currencySymbol)) {
+        return SaveResult::failure(
+            Vertaal(u"Eigenaar en omschrijving kunnen maar een regel tekst bewaren"));
+    }
+    if (!QFileInfo(m_path).isFile()) {
+        return SaveResult::failure(notFoundText());
+    }
+    CollectionRewrite rewrite(m_path);
+    if (!rewrite.begin()) {
+        return SaveResult::failure(rewrite.error());
+    }
+    int replaced = 0;
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        if (piece.kind == Kind::HeaderLine) {
+            switch (piece.firstLine) {
+            case 4:
+                rewrite.writeLine(u"# EIGENAAR: "_qs + owner);
+                ++replaced;
+                continue;
+            case 5:
+                rewrite.writeLine(u"# OMSCHRIJVING: "_qs + description);
+                ++replaced;
+                continue;
+            case 8:
+                rewrite.writeLine(u"# "_qs + currencySymbol);
+                ++replaced;
+                continue;
+            default:
+                break;
+            }
+        }
+        rewrite.copy(piece);
+    }
+    // A file whose header lacks these lines is not a collection file we know how to edit.
+    if (replaced != 3) {
+        rewrite.abandon(Vertaal(u"Het bestand is geen geldig verzamelingsbestand"));
+    }
+    return rewrite.finish();
+}
+
+int CollectionFile::coinCountFromText(const QString& text) {
+    const auto n = parseInteger(text);
+    return n && *n >= 1 ? *n : 1;
+}
+
+AppendResult CollectionFile::AppendCoins(const CollectionCoin& fields, int count,
+                                         const QString& link, const CatalogueStamp& stamp,
+                                         int maxCoinNumber) {
+    AppendResult out;
+    if (const auto problem = CoinFieldCheck::check(fields)) {
+        out.result = SaveResult::failure(CoinFieldCheck::message(*problem, m_translate));
+        return out;
+    }
+    if (!fitsOnOneLine(link) || link.startsWith(u'[') || !fitsOnOneLine(stamp.line())) {
+        out.result =
+            SaveResult::failure(Vertaal(u"Het bestand is geen geldig verzamelingsbestand"));
+        return out;
+    }
+    if (!QFileInfo(m_path).isFile()) {
+        out.result = SaveResult::failure(notFoundText());
+        return out;
+    }
+    count = std::max(count, 1);
+    CollectionRewrite rewrite(m_path);
+    if (!rewrite.begin()) {
+        out.result = SaveResult::failure(rewrite.error());
+        return out;
+    }
+    int highest = std::max(maxCoinNumber, 0);
+    CollectionPiece piece;
+    bool inCatalogue = false;
+    while (rewrite.next(piece)) {
+        if (piece.kind == Kind::CatalogueMark) {
+            inCatalogue = true;
+            break;
+        }
+        if (piece.kind == Kind::Record) {
+            // Numbers in the file that the caller did not know of must not be given twice.
+            highest = std::max(highest, piece.number);
+        }
+        rewrite.copy(piece);
+    }
+    if (highest > INT_MAX - count) {
+        rewrite.abandon(Vertaal(u"Het bestand is geen geldig verzamelingsbestand"));
+        out.result = rewrite.finish();
+        return out;
+    }
+    const QList<QByteArray> body = CollectionRecord::bodyLines(fields);
+    const QByteArray linkLine = link.toUtf8();
+    out.firstNumber = highest + 1;
+    for (int i = 0; i < count; ++i) {
+        ++highest;
+        rewrite.writeLine(numberLine(highest));
+        rewrite.writeLine(linkLine);
+        rewrite.writeLines(body);
+        rewrite.writeLine(QByteArray());
+    }
+    out.lastNumber = highest;
+    rewrite.writeLine(QByteArray(CollectionRecord::CatalogueMarker));
+    // Without a catalogue name there is nothing to stamp.
+    const bool stamping = !stamp.fileName.isEmpty();
+    const QByteArray name = stamp.fileName.toUtf8();
+    const QByteArray stampLine = stamp.line().toUtf8();
+    bool stamped = false;
+    if (inCatalogue) {
+        while (rewrite.next(piece)) {
+            if (stamping && stampName(piece.line()) == name) {
+                rewrite.writeLine(stampLine);
+                stamped = true;
+            } else {
+                rewrite.copy(piece);
+            }
+        }
+    }
+    if (stamping && !stamped) {
+        rewrite.writeLine(stampLine);
+    }
+    out.result = rewrite.finish();
+    if (!out.result) {
+        out.firstNumber = out.lastNumber = 0;
+    }
+    return out;
+}
+
+SaveResult CollectionFile::ReplaceCoin(int number, const CollectionCoin& fields) {
+    if (const auto problem = CoinFieldCheck::check(fields)) {
+        return SaveResult::failure(CoinFieldCheck::message(*problem, m_translate));
+    }
+    if (!QFileInfo(m_path).isFile()) {
+        return SaveResult::failure(notFoundText());
+    }
+    CollectionRewrite rewrite(m_path);
+    if (!rewrite.begin()) {
+        return SaveResult::failure(rewrite.error());
+    }
+    bool replaced = false;
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        if (!replaced && piece.kind == Kind::Record && piece.number == number) {
+            rewrite.writeLine(piece.lines.at(0));
+            // A record cut short may have no link line before its "#END".
+            const bool hasLink = piece.lines.size() > (piece.closed ? 2 : 1);
+            rewrite.writeLine(hasLink ? piece.lines.at(1) : QByteArray());
+            rewrite.writeLines(CollectionRecord::bodyLines(fields));
+            replaced = true;
+            continue;
+        }
+        rewrite.copy(piece);
+    }
+    if (!replaced) {
+        rewrite.abandon(coinNotFoundText(number));
+    }
+    return rewrite.finish();
+}
+
+RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
+    RemoveResult out;
+    if (!QFileInfo(m_path).isFile()) {
+        out.result = SaveResult::failure(notFoundText());
+        return out;
+    }
+    CollectionRewrite rewrite(m_path);
+    if (!rewrite.begin()) {
+        out.result = SaveResult::failure(rewrite.error());
+        return out;
+    }
+    bool removed = false;
+    int next = 0;
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        if (piece.kind != Kind::Record) {
+            rewrite.copy(piece);
+            continue;
+        }
+        if (!removed && piece.number == number) {
+            out.removed = CollectionRecord::parse(piece.lines);
+            removed = true;
+            continue;
+        }
+        if (renumber) {
+            ++next;
+            out.newNumbers.insert(piece.number, next); // the first of equal numbers wins
+            piece.lines[0] = numberLine(next);
+        }
+        rewrite.copy(piece);
+    }
+    if (!removed) {
+        rewrite.abandon(coinNotFoundText(number));
+    }
+    out.result = rewrite.finish();
+    if (!out.result) {
+        out.newNumbers.clear();
+    }
+    return out;
+}
+
+SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
+    if (!QFileInfo(m_path).isFile()) {
+        return SaveResult::failure(notFoundText());
+    }
+    CollectionRewrite rewrite(m_path);
+    if (!rewrite.begin()) {
+        return SaveResult::failure(rewrite.error());
+    }
+    // Records travel with the non-empty stray lines that follow them, so that reordering
+    // loses no line of a damaged file; each record gets exactly one empty line after it.
+    struct Held {
+        QList<QByteArray> lines;
+        bool used = false;
+    };
+    std::vector<Held> records;
+    std::map<int, std::deque<std::size_t>> byNumber; // equal numbers are taken in file order
+    QList<QByteArray> catalogue;
+    CollectionPiece piece;
+    while (rewrite.next(piece)) {
+        switch (piece.kind) {
+        case Kind::Record:
+            byNumber[piece.number].push_back(records.size());
+            records.push_back({std::move(piece.lines), false});
+            break;
+        case Kind::CatalogueMark:
+        case Kind::StampLine:
+            catalogue.append(piece.line());
+            break;
+        default:
+            if (records.empty()) {
+                rewrite.copy(piece); // header, wish list and what precedes the first record
+            } else if (!piece.line().isEmpty()) {
+                records.back().lines.append(piece.line());
+            }
+            break;
+        }
+    }
+    for (qsizetype k = 0; k < numbers.size(); ++k) {
+        auto found = byNumber.find(numbers.at(k));
+        if (found == byNumber.end() || found->second.empty()) {
+            rewrite.abandon(coinNotFoundText(numbers.at(k)));
+            break;
+        }
+        Held& held = records[found->second.front()];
+        found->second.pop_front();
+        held.used = true;
+        rewrite.writeLine(numberLine(int(k + 1)));
+        for (qsizetype i = 1; i < held.lines.size(); ++i) {
+            rewrite.writeLine(held.lines.at(i));
+        }
+        rewrite.writeLine(QByteArray());
+    }
+    for (const Held& held : records) {
+        if (!held.used) {
+            const QString text =
+                Vertaal(u"Niet elke munt staat in de lijst; de volgorde is niet opgeslagen");
+            const int number = CollectionRecord::numberOf(held.lines.first()).value_or(0);
+            rewrite.abandon(text + u": "_qs + QString::number(number));
+            break;
+        }
+    }
+    rewrite.writeLines(catalogue);
+    return rewrite.finish();
+}
+
+std::optional<CollectionCoin> CollectionFile::FindCoin(int number, QString* error) const {
+    CollectionScanner scanner(m_path);
+    if (!scanner.isOpen()) {
+        if (error != nullptr) {
+            *error = QFileInfo(m_path).exists() ? m_path + u": "_qs + scanner.errorString()
+                                                : notFoundText();
+        }
+        return std::nullopt;
+    }
+    CollectionPiece piece;
+    while (scanner.next(piece)) {
+        if (piece.kind == Kind::Record && piece.number == number) {
+            return CollectionRecord::parse(piece.lines);
+        }
+    }
+    if (error != nullptr && scanner.failed()) {
+        *error = m_path + u": "_qs + scanner.errorString();
+    }
+    return std::nullopt;
+}
+
+} // namespace numarium

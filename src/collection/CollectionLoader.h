@@ -1,0 +1,68 @@
+// Opens a collection for the collection window: reads the file into the list, converts
+// files of older formats (asking first where that is needed), and ends with the check
+// against changed catalogues. Also rebuilds the list under the filters and fetches one
+// coin for the details panel.
+#pragma once
+
+#include "CatalogueReconciler.h"
+#include "CollectionState.h"
+
+#include <QString>
+
+namespace numarium {
+
+class Dictionary;
+class Prompter;
+struct Settings;
+
+// What a load needs to know of the program's settings and catalogues.
+struct CollectionEnvironment {
+    QString catalogueFolder;                      // DataFolder/Catalogus
+    QString currencySymbol = QStringLiteral("€"); // the display currency (CurrencySymbol)
+    double displayRate = 1.0;
+    QString rateDollar = QStringLiteral("1");
+    QString ratePound = QStringLiteral("1");
+    QString rateYen = QStringLiteral("1");
+    CoinLookup lookup; // the catalogue coin lookup, prices in the display currency
+
+    static CollectionEnvironment from(const Settings& settings, double displayRate,
+                                      QString catalogueFolder, CoinLookup lookup);
+};
+
+class CollectionLoader final {
+public:
+    CollectionLoader(Prompter& prompter, Dictionary& dictionary, CollectionEnvironment environment);
+
+    // The full load. Shows "Verzameling niet gevonden" for a missing file, runs the
+    // conversions of old formats and the catalogue check, and loads again after each of
+    // them changed the file; the result is that of the last load.
+    CollectionLoadResult LoadCollection(const QString& path);
+
+    // The rows of the records that pass the filter, in file order. Empty when the file
+    // does not exist.
+    QList<CollectionRow> ReloadFiltered(const QString& path, const CollectionFilter& filter);
+
+    // The record with this number and its grade's display text; nothing when there is
+    // none.
+    std::optional<FetchedCoin> FetchCoin(const QString& path, int number);
+
+    // The currency of a header's line 8 and its rate: "€" and 1 unless the line is "# "
+    // and one of the four symbols. A rate setting that is no number raises
+    // ConversionError.
+    std::pair<QString, double> currencyOf(const QString& currencyLine) const;
+
+    // The filter lists for these rows.
+    CollectionFilterLists filterLists(const QList<CollectionRow>& rows);
+
+private:
+    enum class Pass { Done, LoadAgain };
+    Pass loadOnce(const QString& path, CollectionLoadResult& result);
+    QString Vertaal(QStringView dutch);
+    Translate translator();
+
+    Prompter& m_prompter;
+    Dictionary& m_dictionary;
+    CollectionEnvironment m_env;
+};
+
+} // namespace numarium

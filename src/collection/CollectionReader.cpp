@@ -1,0 +1,109 @@
+#include "CollectionReader.h"
+
+#include "CollectionRecord.h"
+#include "CollectionScanner.h"
+#include "GradeScale.h"
+#include "core/Numbers.h"
+
+namespace numarium {
+
+namespace {
+
+using Kind = CollectionPiece::Kind;
+
+QString listText(const QByteArray& line) {
+    return QString::fromUtf8(line).left(CollectionReader::ListLineLength);
+}
+
+std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translate& translate,
+                                           const CollectionReader::RowFilter& keep) {
+    CollectionContents out;
+    CollectionPiece piece;
+    while (scanner.next(piece)) {
+        if (piece.kind == Kind::HeaderLine) {
+            switch (piece.firstLine) {
+            case 2:
+                out.version = listText(piece.line()).mid(2);
+                break;
+            case 4:
+                out.owner = listText(piece.line()).mid(12);
+                break;
+            case 5:
+                out.description = listText(piece.line()).mid(16);
+                break;
+            case 8:
+                out.currencyLine = listText(piece.line());
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        if (piece.kind != Kind::Record) {
+            continue;
+        }
+        ++out.coinCount;
+        out.maxCoinNumber = std::max(out.maxCoinNumber, piece.number);
+        const QList<QByteArray>& lines = piece.lines;
+        const qsizetype end = piece.closed ? lines.size() - 1 : lines.size();
+        const auto line = [&](qsizetype index) {
+            return index < end ? listText(lines.at(index)) : QString();
+        };
+        CollectionRow row;
+        row.number = piece.number;
+        row.country =
+            translateWith(translate, 2 < end ? QString::fromUtf8(lines.at(2)) : QString());
+        const QStringList main = CollectionRecord::splitFields(line(3), 4);
+        row.catalogueNumber = main.at(0);
+        row.nominalValue = main.at(2);
+        row.year = main.at(3);
+        row.varia = CollectionRecord::splitFields(line(4), 2).at(1);
+        row.grade = GradeScale::displayText(CollectionRecord::firstField(line(6)), translate);
+        row.catalogueValue = CollectionRecord::firstField(line(7));
+        if (const auto value = parseDecimal(row.catalogueValue)) {
+            out.totalCatalogueValue += *value;
+        }
+        if (!keep || keep(row)) {
+            out.rows.append(std::move(row));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<CollectionContents> CollectionReader::read(const QString& path,
+                                                         const Translate& translate,
+                                                         const RowFilter& keep, QString* error) {
+    CollectionScanner scanner(path);
+    if (!scanner.isOpen()) {
+        if (error != nullptr) {
+            *error = path + u": "_qs + scanner.errorString();
+        }
+        return std::nullopt;
+    }
+    auto out = readFrom(scanner, translate, keep);
+    if (scanner.failed()) {
+        if (error != nullptr) {
+            *error = path + u": "_qs + scanner.errorString();
+        }
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<CollectionContents> CollectionReader::read(QIODevice& device,
+                                                         const Translate& translate,
+                                                         const RowFilter& keep, QString* error) {
+    CollectionScanner scanner(device);
+    auto out = readFrom(scanner, translate, keep);
+    if (scanner.failed()) {
+        if (error != nullptr) {
+            *error = scanner.errorString();
+        }
+        return std::nullopt;
+    }
+    return out;
+}
+
+} // namespace numarium

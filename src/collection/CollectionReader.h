@@ -1,0 +1,46 @@
+// Reads a collection file into what the collection window lists: the header values, one
+// row per record, the coin count, the highest number and the total catalogue value. It
+// never changes the file and accepts any bytes: damaged lines are passed over.
+#pragma once
+
+#include "CollectionRow.h"
+#include "Translate.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace numarium {
+
+struct CollectionContents {
+    QString version;      // line 2 without its first 2 characters, "versie 0.80"
+    QString owner;        // line 4 without "# EIGENAAR: "
+    QString description;  // line 5 without "# OMSCHRIJVING: "
+    QString currencyLine; // line 8
+    QList<CollectionRow> rows;
+    int coinCount = 0; // every record, kept in rows or not
+    int maxCoinNumber = 0;
+    double totalCatalogueValue = 0; // values that are no number count as nothing
+};
+
+class CollectionReader final {
+public:
+    // Decides whether a record's row is listed; counts and totals include every record.
+    using RowFilter = std::function<bool(const CollectionRow&)>;
+
+    // Of the header lines and of record lines 1 and 4 to 8 only this many characters count
+    // for the list; longer lines are cut.
+    static constexpr qsizetype ListLineLength = 150;
+
+    // Nothing when the file cannot be opened or read; error then says why.
+    static std::optional<CollectionContents> read(const QString& path, const Translate& translate,
+                                                  const RowFilter& keep = {},
+                                                  QString* error = nullptr);
+    static std::optional<CollectionContents> read(QIODevice& device, const Translate& translate,
+                                                  const RowFilter& keep = {},
+                                                  QString* error = nullptr);
+};
+
+} // namespace numarium

@@ -1,0 +1,47 @@
+// One row of the collection window's coin list.
+#pragma once
+
+#include <QString>
+
+namespace numarium {
+
+struct CollectionRow {
+    int number = 0;          // column 0
+    QString country;         // column 1, translated
+    QString catalogueNumber; // column 2
+    QString nominalValue;    // column 3
+    QString year;            // column 4
+    QString grade;           // column 5, the grade's display text
+    QString catalogueValue;  // column 6
+    QString varia;           // column 7
+
+    static constexpr int ColumnCount = 8;
+
+    // The text of a column as the list shows it.
+    QString cell(int column) const {
+        switch (column) {
+        case 0:
+            return QString::number(number);
+        case 1:
+            return country;
+        case 2:
+            return catalogueNumber;
+        case 3:
+            return nominalValue;
+        case 4:
+            return year;
+        case 5:
+            return grade;
+        case 6:
+            return catalogueValue;
+        case 7:
+            return varia;
+        default:
+            return QString();
+        }
+    }
+
+    bool operator==(const CollectionRow&) const = default;
+};
+
+} // namespace numarium

@@ -1,0 +1,48 @@
+// The wish list of a collection file: the entries after "<WENSLIJST>", each a free text
+// describing a wanted coin, ended by a short line.
+#pragma once
+
+#include "Translate.h"
+#include "core/SafeSave.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace numarium {
+
+// One entry as the file holds it; nothing parses it.
+using WishListEntry = QString;
+
+struct WishListRead {
+    SaveResult result; // ok also for a file without "<WENSLIJST>"
+    QList<WishListEntry> entries;
+    bool hasMark = false; // the file has its "<WENSLIJST>" line
+};
+
+class WishList final {
+public:
+    explicit WishList(QString collectionPath, Translate translate = {});
+
+    // The entries in file order.
+    WishListRead ReadWishList() const;
+    // Puts the entry first in the list.
+    SaveResult InsertWishListEntry(const WishListEntry& entry);
+    // Replaces the whole list by these entries, in this order.
+    SaveResult RewriteWishList(const QList<WishListEntry>& entries);
+
+    // Why an entry cannot be stored (too short to be told from the end of the list, a line
+    // break, or a start that reads as a record or the catalogue section); empty when it
+    // can.
+    QString entryProblem(const WishListEntry& entry) const;
+
+private:
+    QString Vertaal(QStringView dutch) const {
+        return translateWith(m_translate, dutch.toString());
+    }
+    QString missingMarkText() const;
+
+    QString m_path;
+    Translate m_translate;
+};
+
+} // namespace numarium
