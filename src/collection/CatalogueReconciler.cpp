@@ -40,8 +40,8 @@ bool isValidName(const QString& name) {
 
 } // namespace
 
-CatalogueReconciler::CatalogueReconciler(Prompter& prompter, Translate translate,
-                                         QString catalogueFolder, CoinLookup lookup,
+CatalogueReconciler::CatalogueReconciler(Prompter& prompter, Translator translate,
+                                         QString catalogueFolder, CatalogueCoinLookup lookup,
                                          double displayRate)
     : m_prompter(prompter), m_translate(std::move(translate)),
       m_catalogueFolder(std::move(catalogueFolder)), m_lookup(std::move(lookup)),
@@ -268,7 +268,7 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
                 Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is niet gevonden.") +
                 LineBreak + Vertaal(u"De vorige catalogus") + u": "_qs + link + LineBreak +
                 Vertaal(u"Kies de catalogus van het volgende land") + u": "_qs +
-                translateWith(m_translate, text(2)) + LineBreak +
+                translated(m_translate, text(2)) + LineBreak +
                 Vertaal(u"Geen nieuwe catalogus toewijzen verwijderd de link naar de catalogus."));
             link = chooseCatalogue();
             piece.lines[1] = link.toUtf8();

@@ -5,8 +5,8 @@
 // coins at another one or unlink them.
 #pragma once
 
-#include "Translate.h"
 #include "catalogue/CatalogueCoin.h"
+#include "catalogue/Translator.h"
 #include "core/SafeSave.h"
 
 #include <QString>
@@ -20,8 +20,8 @@ class Prompter;
 // Reads the coin with this catalogue number from a catalogue file, with its prices as the
 // catalogue window shows them (in the display currency); nothing when the file holds no
 // such coin.
-using CoinLookup = std::function<std::optional<CatalogueCoin>(const QString& cataloguePath,
-                                                              const QString& number)>;
+using CatalogueCoinLookup = std::function<std::optional<CatalogueCoin>(const QString& cataloguePath,
+                                                                       const QString& number)>;
 
 struct ReconcileResult {
     SaveResult result;          // a failed rewrite: the file is unchanged, error says why
@@ -32,8 +32,8 @@ struct ReconcileResult {
 class CatalogueReconciler final {
 public:
     // displayRate is the factor the looked-up prices carry (DisplayRate).
-    CatalogueReconciler(Prompter& prompter, Translate translate, QString catalogueFolder,
-                        CoinLookup lookup, double displayRate);
+    CatalogueReconciler(Prompter& prompter, Translator translate, QString catalogueFolder,
+                        CatalogueCoinLookup lookup, double displayRate);
 
     // The whole run on one collection: the stamp pass with its questions, then the value
     // pass when the user accepted new values, otherwise the stamp refresh. Nothing happens
@@ -58,16 +58,14 @@ private:
     StampPass runStampPass(const QString& collectionPath, SaveResult& failure);
     // The catalogue section after the stamps are refreshed.
     QList<QByteArray> refreshedStamps(const QList<QByteArray>& stampLines) const;
-    QString Vertaal(QStringView dutch) const {
-        return translateWith(m_translate, dutch.toString());
-    }
+    QString Vertaal(QStringView dutch) const { return translated(m_translate, dutch.toString()); }
     // A catalogue file chosen by the user, as a bare name; empty when cancelled.
     QString chooseCatalogue();
 
     Prompter& m_prompter;
-    Translate m_translate;
+    Translator m_translate;
     QString m_catalogueFolder;
-    CoinLookup m_lookup;
+    CatalogueCoinLookup m_lookup;
     double m_displayRate;
 };
 

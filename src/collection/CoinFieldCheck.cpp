@@ -122,10 +122,8 @@ QString CoinFieldCheck::caption(CoinField field) {
     return QString();
 }
 
-QString CoinFieldCheck::message(const CoinFieldProblem& problem, const Translate& translate) {
-    const auto Vertaal = [&](QStringView dutch) {
-        return translateWith(translate, dutch.toString());
-    };
+QString CoinFieldCheck::message(const CoinFieldProblem& problem, const Translator& translate) {
+    const auto Vertaal = [&](QStringView dutch) { return translated(translate, dutch.toString()); };
     QString sentence;
     switch (problem.kind) {
     case CoinFieldProblem::Kind::Semicolon:
@@ -143,7 +141,7 @@ QString CoinFieldCheck::message(const CoinFieldProblem& problem, const Translate
     }
     QString where = problem.field == CoinField::Varia
                         ? caption(problem.field)
-                        : translateWith(translate, caption(problem.field));
+                        : translated(translate, caption(problem.field));
     if (problem.field == CoinField::Photo1 || problem.field == CoinField::Photo2 ||
         problem.field == CoinField::Photo3) {
         where += u' ' + QString::number(int(problem.field) - int(CoinField::Photo1) + 1);

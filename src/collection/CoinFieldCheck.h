@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CollectionCoin.h"
-#include "Translate.h"
+#include "catalogue/Translator.h"
 
 #include <optional>
 
@@ -54,7 +54,7 @@ public:
     // The Dutch caption of the field in the coin editor.
     static QString caption(CoinField field);
     // The message to show, translated.
-    static QString message(const CoinFieldProblem& problem, const Translate& translate);
+    static QString message(const CoinFieldProblem& problem, const Translator& translate);
 };
 
 } // namespace numarium

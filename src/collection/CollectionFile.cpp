@@ -32,7 +32,7 @@ QByteArrayView stampName(const QByteArray& line) {
 
 } // namespace
 
-CollectionFile::CollectionFile(QString path, Translate translate)
+CollectionFile::CollectionFile(QString path, Translator translate)
     : m_path(std::move(path)), m_translate(std::move(translate)) {}
 
 QString CollectionFile::notFoundText() const {
@@ -46,10 +46,10 @@ QString CollectionFile::coinNotFoundText(int number) const {
 SaveResult CollectionFile::CreateCollectionFile(const QString& path, const QString& owner,
                                                 const QString& description,
                                                 const QString& currencySymbol,
-                                                const Translate& translate) {
+                                                const Translator& translate) {
     if (!fitsOnOneLine(owner) || !fitsOnOneLine(description) || !fitsOnOneLine(currencySymbol)) {
         const auto Vertaal = [&](QStringView dutch) {
-            return translateWith(translate, dutch.toString());
+            return translated(translate, dutch.toString());
         };
         return SaveResult::failure(
             Vertaal(u"Eigenaar en omschrijving kunnen maar een regel tekst bewaren"));

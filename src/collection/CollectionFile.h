@@ -5,7 +5,7 @@
 
 #include "CatalogueStamp.h"
 #include "CollectionCoin.h"
-#include "Translate.h"
+#include "catalogue/Translator.h"
 #include "core/SafeSave.h"
 
 #include <QHash>
@@ -30,7 +30,7 @@ struct RemoveResult {
 
 class CollectionFile final {
 public:
-    explicit CollectionFile(QString path, Translate translate = {});
+    explicit CollectionFile(QString path, Translator translate = {});
 
     const QString& path() const { return m_path; }
 
@@ -39,7 +39,7 @@ public:
     static SaveResult CreateCollectionFile(const QString& path, const QString& owner,
                                            const QString& description,
                                            const QString& currencySymbol,
-                                           const Translate& translate = {});
+                                           const Translator& translate = {});
 
     // New owner (line 4), description (line 5) and currency (line 8); every other line
     // stays.
@@ -71,14 +71,12 @@ public:
     std::optional<CollectionCoin> FindCoin(int number, QString* error = nullptr) const;
 
 private:
-    QString Vertaal(QStringView dutch) const {
-        return translateWith(m_translate, dutch.toString());
-    }
+    QString Vertaal(QStringView dutch) const { return translated(m_translate, dutch.toString()); }
     QString notFoundText() const;
     QString coinNotFoundText(int number) const;
 
     QString m_path;
-    Translate m_translate;
+    Translator m_translate;
 };
 
 } // namespace numarium

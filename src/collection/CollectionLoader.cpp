@@ -31,7 +31,8 @@ void sortCaseInsensitive(QStringList& list) {
 } // namespace
 
 CollectionEnvironment CollectionEnvironment::from(const Settings& settings, double displayRate,
-                                                  QString catalogueFolder, CoinLookup lookup) {
+                                                  QString catalogueFolder,
+                                                  CatalogueCoinLookup lookup) {
     CollectionEnvironment env;
     env.catalogueFolder = std::move(catalogueFolder);
     env.currencySymbol = settings.currencySymbol;
@@ -51,7 +52,7 @@ QString CollectionLoader::Vertaal(QStringView dutch) {
     return m_dictionary.Vertaal(dutch.toString());
 }
 
-Translate CollectionLoader::translator() {
+Translator CollectionLoader::translator() {
     return [this](const QString& text) { return m_dictionary.Vertaal(text); };
 }
 

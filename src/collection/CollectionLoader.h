@@ -23,10 +23,10 @@ struct CollectionEnvironment {
     QString rateDollar = QStringLiteral("1");
     QString ratePound = QStringLiteral("1");
     QString rateYen = QStringLiteral("1");
-    CoinLookup lookup; // the catalogue coin lookup, prices in the display currency
+    CatalogueCoinLookup lookup; // the catalogue coin lookup, prices in the display currency
 
     static CollectionEnvironment from(const Settings& settings, double displayRate,
-                                      QString catalogueFolder, CoinLookup lookup);
+                                      QString catalogueFolder, CatalogueCoinLookup lookup);
 };
 
 class CollectionLoader final {
@@ -58,7 +58,7 @@ private:
     enum class Pass { Done, LoadAgain };
     Pass loadOnce(const QString& path, CollectionLoadResult& result);
     QString Vertaal(QStringView dutch);
-    Translate translator();
+    Translator translator();
 
     Prompter& m_prompter;
     Dictionary& m_dictionary;

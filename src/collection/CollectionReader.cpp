@@ -15,7 +15,7 @@ QString listText(const QByteArray& line) {
     return QString::fromUtf8(line).left(CollectionReader::ListLineLength);
 }
 
-std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translate& translate,
+std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translator& translate,
                                            const CollectionReader::RowFilter& keep) {
     CollectionContents out;
     CollectionPiece piece;
@@ -51,8 +51,7 @@ std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Tra
         };
         CollectionRow row;
         row.number = piece.number;
-        row.country =
-            translateWith(translate, 2 < end ? QString::fromUtf8(lines.at(2)) : QString());
+        row.country = translated(translate, 2 < end ? QString::fromUtf8(lines.at(2)) : QString());
         const QStringList main = CollectionRecord::splitFields(line(3), 4);
         row.catalogueNumber = main.at(0);
         row.nominalValue = main.at(2);
@@ -73,7 +72,7 @@ std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Tra
 } // namespace
 
 std::optional<CollectionContents> CollectionReader::read(const QString& path,
-                                                         const Translate& translate,
+                                                         const Translator& translate,
                                                          const RowFilter& keep, QString* error) {
     CollectionScanner scanner(path);
     if (!scanner.isOpen()) {
@@ -93,7 +92,7 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
 }
 
 std::optional<CollectionContents> CollectionReader::read(QIODevice& device,
-                                                         const Translate& translate,
+                                                         const Translator& translate,
                                                          const RowFilter& keep, QString* error) {
     CollectionScanner scanner(device);
     auto out = readFrom(scanner, translate, keep);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CollectionRow.h"
-#include "Translate.h"
+#include "catalogue/Translator.h"
 
 #include <QIODevice>
 #include <QList>
@@ -35,10 +35,10 @@ public:
     static constexpr qsizetype ListLineLength = 150;
 
     // Nothing when the file cannot be opened or read; error then says why.
-    static std::optional<CollectionContents> read(const QString& path, const Translate& translate,
+    static std::optional<CollectionContents> read(const QString& path, const Translator& translate,
                                                   const RowFilter& keep = {},
                                                   QString* error = nullptr);
-    static std::optional<CollectionContents> read(QIODevice& device, const Translate& translate,
+    static std::optional<CollectionContents> read(QIODevice& device, const Translator& translate,
                                                   const RowFilter& keep = {},
                                                   QString* error = nullptr);
 };

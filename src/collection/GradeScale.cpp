@@ -79,17 +79,17 @@ std::optional<int> GradeScale::gradeNumber(const QString& stored) {
     return n;
 }
 
-QString GradeScale::displayText(const QString& stored, const Translate& translate) {
+QString GradeScale::displayText(const QString& stored, const Translator& translate) {
     if (const auto n = gradeNumber(stored)) {
-        return translateWith(translate, gradeName(*n));
+        return translated(translate, gradeName(*n));
     }
-    return translateWith(translate, stored);
+    return translated(translate, stored);
 }
 
-QStringList GradeScale::gradeList(const Translate& translate) {
+QStringList GradeScale::gradeList(const Translator& translate) {
     QStringList list;
     for (int n = 1; n <= GradeCount; ++n) {
-        list.append(translateWith(translate, gradeName(n)));
+        list.append(translated(translate, gradeName(n)));
     }
     return list;
 }

@@ -2,8 +2,8 @@
 // and which catalogue price or prices give a coin's catalogue value in a grade.
 #pragma once
 
-#include "Translate.h"
 #include "catalogue/CatalogueCoin.h"
+#include "catalogue/Translator.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +24,9 @@ public:
 
     // The text shown for a stored grade: the translated name for "1".."12", otherwise the
     // stored text itself, translated.
-    static QString displayText(const QString& stored, const Translate& translate);
+    static QString displayText(const QString& stored, const Translator& translate);
     // The twelve translated names in scale order; list position + 1 is the grade number.
-    static QStringList gradeList(const Translate& translate);
+    static QStringList gradeList(const Translator& translate);
 
     // The catalogue value of a coin in a grade, in the collection currency: the grade's
     // price (or the mean of two prices) divided by displayRate, the factor the coin's

@@ -11,7 +11,7 @@ namespace {
 using Kind = CollectionPiece::Kind;
 }
 
-WishList::WishList(QString collectionPath, Translate translate)
+WishList::WishList(QString collectionPath, Translator translate)
     : m_path(std::move(collectionPath)), m_translate(std::move(translate)) {}
 
 QString WishList::missingMarkText() const {

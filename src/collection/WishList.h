@@ -2,7 +2,7 @@
 // describing a wanted coin, ended by a short line.
 #pragma once
 
-#include "Translate.h"
+#include "catalogue/Translator.h"
 #include "core/SafeSave.h"
 
 #include <QString>
@@ -21,7 +21,7 @@ struct WishListRead {
 
 class WishList final {
 public:
-    explicit WishList(QString collectionPath, Translate translate = {});
+    explicit WishList(QString collectionPath, Translator translate = {});
 
     // The entries in file order.
     WishListRead ReadWishList() const;
@@ -36,13 +36,11 @@ public:
     QString entryProblem(const WishListEntry& entry) const;
 
 private:
-    QString Vertaal(QStringView dutch) const {
-        return translateWith(m_translate, dutch.toString());
-    }
+    QString Vertaal(QStringView dutch) const { return translated(m_translate, dutch.toString()); }
     QString missingMarkText() const;
 
     QString m_path;
-    Translate m_translate;
+    Translator m_translate;
 };
 
 } // namespace numarium
