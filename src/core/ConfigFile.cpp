@@ -38,11 +38,11 @@ void readBody(LineSource& in, Settings& s) {
     s.browserPath = in.next();
     s.downloadTool = in.next();
 
-    for (bool* flag : {&s.reservedFlag, &s.showPhotosAtStart, &s.showPhotosWhenMaximized,
-                       &s.showRestrikes, &s.showProofStrikes, &s.rememberLastCollection,
-                       &s.autoShowCoinDetails, &s.showCollectionWindowOnOpen, &s.renumberOnDelete,
-                       &s.hideCatalogueWithCollection, &s.printPhoto, &s.printSelectedCoinOnly,
-                       &s.checkUpdatesAtStart}) {
+    for (bool* flag :
+         {&s.reservedFlag, &s.showPhotosAtStart, &s.showPhotosWhenMaximized, &s.showRestrikes,
+          &s.showProofStrikes, &s.rememberLastCollection, &s.autoShowCoinDetails,
+          &s.showCollectionWindowOnOpen, &s.renumberOnDelete, &s.hideCatalogueWithCollection,
+          &s.printPhoto, &s.printSelectedCoinOnly, &s.checkUpdatesAtStart}) {
         *flag = in.flag();
     }
 
@@ -109,8 +109,12 @@ ConfigReadResult ReadConfig(const QString& path, Settings& s) {
 
 QByteArray configFileContent(const Settings& s) {
     QByteArray out;
+    // One value per line: a text holding a line break (a file name may) would move every
+    // later line and make the next start misread the whole file, so such a text is left out.
     auto line = [&out](const QString& text) {
-        out += text.toUtf8();
+        if (!text.contains(u'\n') && !text.contains(u'\r')) {
+            out += text.toUtf8();
+        }
         out += "\r\n";
     };
     auto flag = [&line](bool b) { line(b ? u"1"_qs : u"0"_qs); };

@@ -15,7 +15,8 @@ EnvironmentLookup processEnvironment() {
 }
 
 QString folderOfProgram(const QString& programFilePath) {
-    const qsizetype slash = std::max(programFilePath.lastIndexOf(u'/'), programFilePath.lastIndexOf(u'\\'));
+    const qsizetype slash =
+        std::max(programFilePath.lastIndexOf(u'/'), programFilePath.lastIndexOf(u'\\'));
     if (slash < 0) {
         return QString();
     }
@@ -31,8 +32,9 @@ Folders resolveFolders(const QString& programFilePath, const EnvironmentLookup& 
     f.dataFolder = folderOfProgram(programFilePath);
 
     const QString programFiles = env(u"ProgramFiles"_qs);
-    f.programFilesFolder =
-        !programFiles.isEmpty() && QFileInfo(programFiles).isDir() ? programFiles : u"\\Program Files"_qs;
+    f.programFilesFolder = !programFiles.isEmpty() && QFileInfo(programFiles).isDir()
+                               ? programFiles
+                               : u"\\Program Files"_qs;
 
     QString base = env(u"APPDATA"_qs);
     if (base.isEmpty()) {
@@ -44,7 +46,8 @@ Folders resolveFolders(const QString& programFilePath, const EnvironmentLookup& 
             base = home + u"/.config"_qs;
         }
     }
-    f.userFolder = !base.isEmpty() && QFileInfo(base).isDir() ? base + u"/Numarium"_qs : f.dataFolder;
+    f.userFolder =
+        !base.isEmpty() && QFileInfo(base).isDir() ? base + u"/Numarium"_qs : f.dataFolder;
 
     f.homePath = env(u"HOMEPATH"_qs);
     f.homeDrive = env(u"HOMEDRIVE"_qs);
@@ -69,18 +72,20 @@ bool ensureUserFolder(const Folders& folders, QString* error) {
 }
 
 QStringList downloadToolCandidates(const Folders& folders) {
-    return {u"wget.exe"_qs, u"curl.exe"_qs, folders.programFilesFolder + u"\\GnuWin32\\bin\\wget.exe"_qs,
-            u"/usr/bin/wget"_qs, u"/usr/bin/curl"_qs};
+    // Joined with "/": a backslash is an ordinary file-name character here.
+    return {u"wget.exe"_qs, u"curl.exe"_qs,
+            folders.programFilesFolder + u"/GnuWin32/bin/wget.exe"_qs, u"/usr/bin/wget"_qs,
+            u"/usr/bin/curl"_qs};
 }
 
 QStringList browserCandidates(const Folders& folders) {
     const QString& pf = folders.programFilesFolder;
-    return {pf + u"\\Internet Explorer\\iexplore.exe"_qs,
-            pf + u"\\Mozilla\\firefox.exe"_qs,
-            pf + u"\\Mozilla Firefox\\firefox.exe"_qs,
-            pf + u"\\Opera\\opera.exe"_qs,
+    return {pf + u"/Internet Explorer/iexplore.exe"_qs,
+            pf + u"/Mozilla/firefox.exe"_qs,
+            pf + u"/Mozilla Firefox/firefox.exe"_qs,
+            pf + u"/Opera/opera.exe"_qs,
             folders.homeDrive + folders.homePath +
-                u"\\Local Settings\\Application Data\\Google\\Chrome\\Application\\chrome.exe"_qs,
+                u"/Local Settings/Application Data/Google/Chrome/Application/chrome.exe"_qs,
             u"/usr/bin/firefox"_qs,
             u"/usr/bin/chromium"_qs,
             u"/usr/bin/google-chrome"_qs,

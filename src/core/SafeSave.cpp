@@ -18,7 +18,8 @@ QString systemError(int err) {
 }
 
 bool syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -44,7 +45,8 @@ void SafeWriter::fail(const QString& step, int err) {
 
 bool SafeWriter::open() {
     const QFileInfo info(m_target);
-    QByteArray templ = QFile::encodeName(info.absolutePath() + u"/."_qs + info.fileName() + u".XXXXXX"_qs);
+    QByteArray templ =
+        QFile::encodeName(info.absolutePath() + u"/."_qs + info.fileName() + u".XXXXXX"_qs);
     m_fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (m_fd < 0) {
         fail(QDir::toNativeSeparators(m_target), errno);
@@ -85,11 +87,12 @@ bool SafeWriter::flushBuffer() {
 }
 
 void SafeWriter::write(const QByteArray& bytes) {
-    if (m_fd < 0 || !m_result.ok) {
+    // Content written before open() waits in the buffer: commit() opens the file itself.
+    if (!m_result.ok || m_committed) {
         return;
     }
     m_buffer.append(bytes);
-    if (m_buffer.size() >= FlushThreshold) {
+    if (m_fd >= 0 && m_buffer.size() >= FlushThreshold) {
         flushBuffer();
     }
 }
@@ -104,6 +107,10 @@ void SafeWriter::writeLine(const QByteArray& bytes) {
 }
 
 SaveResult SafeWriter::commit() {
+    // A second commit would replace the saved file with whatever came after it.
+    if (m_committed) {
+        return m_result;
+    }
     if (m_fd < 0 && m_result.ok) {
         if (!open()) {
             return m_result;

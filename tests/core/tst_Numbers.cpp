@@ -1,0 +1,167 @@
+// Number texts with the decimal comma: what is accepted, what is refused with which message,
+// and how prices, totals and rates are written back.
+#include "TestRegistry.h"
+#include "core/Errors.h"
+#include "core/Numbers.h"
+
+#include <QTest>
+
+using namespace numarium;
+
+class NumbersTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesDecimalComma_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::addRow("comma") << u"12,5"_qs << true << 12.5;
+        QTest::addRow("rate with four decimals") << u"0,8926"_qs << true << 0.8926;
+        QTest::addRow("trailing zeros") << u"123,3450"_qs << true << 123.345;
+        QTest::addRow("negative whole") << u"-3"_qs << true << -3.0;
+        QTest::addRow("blanks around") << u"  1,3945 "_qs << true << 1.3945;
+        QTest::addRow("exponent") << u"1,5E3"_qs << true << 1500.0;
+        QTest::addRow("decimal point refused") << u"12.5"_qs << false << 0.0;
+        QTest::addRow("thousands dot refused") << u"1.234,50"_qs << false << 0.0;
+        QTest::addRow("two commas") << u"1,2,3"_qs << false << 0.0;
+        QTest::addRow("empty") << QString() << false << 0.0;
+        QTest::addRow("blank") << u"   "_qs << false << 0.0;
+        QTest::addRow("dash placeholder") << u"-"_qs << false << 0.0;
+        QTest::addRow("word") << u"abc"_qs << false << 0.0;
+        QTest::addRow("currency sign") << u"12,50€"_qs << false << 0.0;
+        QTest::addRow("infinity") << u"inf"_qs << false << 0.0;
+        QTest::addRow("not a number") << u"nan"_qs << false << 0.0;
+        QTest::addRow("hex") << u"0x1A"_qs << false << 0.0;
+    }
+    void parsesDecimalComma() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, value);
+        const std::optional<double> parsed = parseDecimal(text);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid) {
+            QCOMPARE(*parsed, value);
+            QCOMPARE(toDecimal(text), value);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ConversionError, toDecimal(text));
+        }
+    }
+
+    void parsesIntegers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::addRow("plain") << u"42"_qs << true << 42;
+        QTest::addRow("negative with blanks") << u" -7 "_qs << true << -7;
+        QTest::addRow("plus sign") << u"+3"_qs << true << 3;
+        QTest::addRow("leading zeros") << u"0012"_qs << true << 12;
+        QTest::addRow("largest int") << u"2147483647"_qs << true << 2147483647;
+        QTest::addRow("too large") << u"2147483648"_qs << false << 0;
+        QTest::addRow("year range") << u"1850/51"_qs << false << 0;
+        QTest::addRow("decimal comma") << u"1,5"_qs << false << 0;
+        QTest::addRow("decimal point") << u"1.0"_qs << false << 0;
+        QTest::addRow("trailing letter") << u"12a"_qs << false << 0;
+        QTest::addRow("blank inside") << u"1 2"_qs << false << 0;
+        QTest::addRow("sign only") << u"-"_qs << false << 0;
+        QTest::addRow("double sign") << u"--1"_qs << false << 0;
+        QTest::addRow("empty") << QString() << false << 0;
+        // Digits of other scripts are digits to Unicode but not to a file format.
+        QTest::addRow("arabic-indic digit") << u"\u0663"_qs << false << 0;
+    }
+    void parsesIntegers() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        const std::optional<int> parsed = parseInteger(text);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid) {
+            QCOMPARE(*parsed, value);
+            QCOMPARE(toInteger(text), value);
+        }
+    }
+
+    void invalidIntegerMessageQuotesTheText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("year range") << u"1850/51"_qs << u"\"1850/51\" is an invalid integer"_qs;
+        QTest::addRow("empty line") << QString() << u"\"\" is an invalid integer"_qs;
+        // A text that looks like a format argument must come out as it is.
+        QTest::addRow("percent sign") << u"%1x"_qs << u"\"%1x\" is an invalid integer"_qs;
+    }
+    void invalidIntegerMessageQuotesTheText() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        try {
+            toInteger(text);
+            QFAIL("no conversion error");
+        } catch (const ConversionError& e) {
+            QCOMPARE(e.message(), message);
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+        }
+    }
+
+    void invalidDecimalMessageQuotesTheText() {
+        try {
+            toDecimal(u"1.3945"_qs);
+            QFAIL("no conversion error");
+        } catch (const ConversionError& e) {
+            QCOMPARE(e.message(), u"\"1.3945\" is an invalid floating point value"_qs);
+        }
+    }
+
+    void formatsMoney_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("grouped");
+        QTest::addRow("converted price") << 12.5 * 1.3945 << u"17,43"_qs << u"17,43"_qs;
+        QTest::addRow("zero") << 0.0 << u"0,00"_qs << u"0,00"_qs;
+        QTest::addRow("half") << 0.5 << u"0,50"_qs << u"0,50"_qs;
+        QTest::addRow("negative") << -0.5 << u"-0,50"_qs << u"-0,50"_qs;
+        QTest::addRow("rounds to minus zero") << -0.001 << u"0,00"_qs << u"0,00"_qs;
+        QTest::addRow("three digits") << 100.0 << u"100,00"_qs << u"100,00"_qs;
+        QTest::addRow("four digits") << 1234.0 << u"1234,00"_qs << u"1.234,00"_qs;
+        QTest::addRow("six digits") << 123456.0 << u"123456,00"_qs << u"123.456,00"_qs;
+        QTest::addRow("seven digits") << 1234567.891 << u"1234567,89"_qs << u"1.234.567,89"_qs;
+        QTest::addRow("rounding opens a group") << 999.999 << u"1000,00"_qs << u"1.000,00"_qs;
+        QTest::addRow("negative grouped") << -1234.5 << u"-1234,50"_qs << u"-1.234,50"_qs;
+        QTest::addRow("negative six digits") << -123456.0 << u"-123456,00"_qs << u"-123.456,00"_qs;
+        QTest::addRow("large yen value")
+            << 12345678901.5 << u"12345678901,50"_qs << u"12.345.678.901,50"_qs;
+    }
+    void formatsMoney() {
+        QFETCH(double, value);
+        QFETCH(QString, plain);
+        QFETCH(QString, grouped);
+        QCOMPARE(formatMoney(value), plain);
+        QCOMPARE(formatMoneyGrouped(value), grouped);
+    }
+
+    void formatsGeneral_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("rate") << 1.3945 << u"1,3945"_qs;
+        QTest::addRow("trailing zeros dropped") << 123.345 << u"123,345"_qs;
+        QTest::addRow("half") << 0.5 << u"0,5"_qs;
+        QTest::addRow("whole") << 100.0 << u"100"_qs;
+        QTest::addRow("zero") << 0.0 << u"0"_qs;
+        QTest::addRow("six significant digits") << 1234.5678 << u"1234,57"_qs;
+        QTest::addRow("six digit whole rounds") << 123456.7 << u"123457"_qs;
+        QTest::addRow("negative") << -2.5 << u"-2,5"_qs;
+    }
+    void formatsGeneral() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(formatGeneral(value), text);
+    }
+
+    void formattedMoneyParsesBack() {
+        // Values written by the program are read again by it (collection values, rates).
+        for (double v : {0.0, 0.07, 17.43, -3.5, 1234.56, 987654.32}) {
+            QCOMPARE(toDecimal(formatMoney(v)), v);
+        }
+        QCOMPARE(toDecimal(formatGeneral(123.345)), 123.345);
+    }
+};
+
+NUMARIUM_TEST(NumbersTest)
+#include "tst_Numbers.moc"
