@@ -31,7 +31,10 @@ QString Dictionary::languageFilePath(const QString& localFolder, const QString& 
 }
 
 void Dictionary::load(const QString& path) {
+    // Forget the old file first: after a failed read the entries are gone, and a later
+    // switch back to that file must read it again.
     m_entries.clear();
+    m_loadedPath.clear();
     LineReader reader(path);
     if (!reader.isOpen()) {
         throw FileError(path + u": "_qs + reader.errorString());
@@ -45,7 +48,8 @@ void Dictionary::load(const QString& path) {
         const QString key = QString::fromUtf8(raw.constData(), semi);
         // The first line with a key wins, as a top-down search of the file would find it.
         if (!m_entries.contains(key)) {
-            m_entries.insert(key, QString::fromUtf8(raw.constData() + semi + 1, raw.size() - semi - 1));
+            m_entries.insert(key,
+                             QString::fromUtf8(raw.constData() + semi + 1, raw.size() - semi - 1));
         }
     }
     const QFileInfo info(path);

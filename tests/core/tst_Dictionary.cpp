@@ -187,6 +187,17 @@ private slots:
         }
     }
 
+    void languageReadBeforeAFailedOneStillWorks() {
+        QVERIFY(QDir(m_local).mkdir(u"Numarium.FR"_qs));
+        Dictionary dictionary(m_local);
+        dictionary.setLanguageCode(u"EN"_qs);
+        QCOMPARE(dictionary.Vertaal(u"Jaar"_qs), u"Year"_qs);
+        dictionary.setLanguageCode(u"FR"_qs);
+        QVERIFY_THROWS_EXCEPTION(FileError, dictionary.Vertaal(u"Jaar"_qs));
+        dictionary.setLanguageCode(u"EN"_qs);
+        QCOMPARE(dictionary.Vertaal(u"Jaar"_qs), u"Year"_qs);
+    }
+
     void languageFilePathIsBuiltFromTheCode() {
         QCOMPARE(Dictionary::languageFilePath(u"/data/Local"_qs, u"EN"_qs),
                  u"/data/Local/Numarium.EN"_qs);
