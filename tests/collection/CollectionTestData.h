@@ -80,8 +80,27 @@ inline QByteArray crlf(const QStringList& lines) {
     return out;
 }
 
+// A file's lines, split at CR LF only, so a line end of another kind stays visible.
+inline QStringList linesOf(const QString& path) {
+    QStringList out = QString::fromUtf8(readFile(path)).split(u"\r\n"_qs);
+    if (!out.isEmpty() && out.last().isEmpty()) {
+        out.removeLast();
+    }
+    return out;
+}
+
 inline QString fixturePath(const QString& name) {
     return QStringLiteral(NUMARIUM_FIXTURES_DIR "/collection/") + name;
+}
+
+// Copies a fixture into folder and returns the copy's path (writable, unlike the source).
+inline QString copyFixture(const QString& name, const QString& folder) {
+    const QString target = folder + u'/' + name;
+    QFile::remove(target);
+    if (!writeFile(target, readFile(fixturePath(name)))) {
+        return QString();
+    }
+    return target;
 }
 
 // Files in a folder other than the ones a test put there itself (temporary files left
