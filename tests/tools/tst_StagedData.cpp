@@ -1,0 +1,438 @@
+// The demo data as the build stages it beside the program: every encoded file reads back
+// as its source, line for line, and walks as the readers walk it; the plain files are
+// complete and tidy.
+#include "DataCompiler.h"
+#include "TestFiles.h"
+#include "TestRegistry.h"
+#include "core/Cipher.h"
+#include "core/LineReader.h"
+#include "directory/DealerDirectory.h"
+#include "directory/ListingCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace numarium;
+
+namespace {
+
+QString stage(const QString& relative) {
+    return QStringLiteral(NUMARIUM_STAGE_DIR) + u'/' + relative;
+}
+
+QString dataSource(const QString& relative) {
+    return QStringLiteral(NUMARIUM_SOURCE_DIR) + u"/data/"_qs + relative;
+}
+
+// Lines as the program reads them: split at CR LF, LF or CR, then decoded.
+QStringList decodedLines(const QString& path) {
+    QList<QByteArray> raw;
+    QString error;
+    if (!LineReader::readAll(path, raw, &error)) {
+        qWarning("%s: %s", qPrintable(path), qPrintable(error));
+        return {};
+    }
+    QStringList lines;
+    for (const QByteArray& line : raw) {
+        lines.append(QString::fromUtf8(Decode(line)));
+    }
+    return lines;
+}
+
+QStringList plainLines(const QString& path) {
+    QStringList lines;
+    if (readSourceLines(path, lines).isEmpty()) {
+        return lines;
+    }
+    return {};
+}
+
+QStringList stagedCatalogues() {
+    return QDir(stage(u"Catalogus"_qs)).entryList({u"*.enc"_qs}, QDir::Files, QDir::Name);
+}
+
+struct CoinType {
+    QString headOfState;
+    QString description;
+    QString edge;
+    QString nominalValue;
+    QString photoBase;
+    QStringList years;
+    QStringList remarks;
+};
+
+struct Walk {
+    QStringList faults;
+    QList<CoinType> types;
+    QString country;
+    QString photoFolder;
+};
+
+// Walks a decoded catalogue the way the loader does (a block is its "[" line, six lines,
+// then coin lines up to a line shorter than two bytes) and notes everything the loader
+// would take differently from what the data means.
+Walk walk(const QStringList& lines) {
+    Walk w;
+    auto fault = [&](qsizetype i, const QString& what) {
+        w.faults.append(QStringLiteral("line %1: %2").arg(i + 1).arg(what));
+    };
+    if (lines.size() < 13) {
+        fault(lines.size(), u"header shorter than 13 lines"_qs);
+        return w;
+    }
+    w.photoFolder = lines.at(2);
+    w.country = lines.at(6).mid(5);
+    QString head;
+    qsizetype i = 13;
+    while (i < lines.size()) {
+        const QString& line = lines.at(i);
+        if (line.startsWith(u'<')) {
+            head = line.mid(1, line.size() - 2);
+            ++i;
+            continue;
+        }
+        if (!line.startsWith(u'[')) {
+            ++i;
+            continue;
+        }
+        CoinType type;
+        type.headOfState = head;
+        type.description = line.mid(1, line.size() - 2);
+        if (i + 6 >= lines.size()) {
+            fault(i, u"block without its six lines"_qs);
+            break;
+        }
+        for (int k = 1; k <= 6; ++k) {
+            if (lines.at(i + k).startsWith(u'<') || lines.at(i + k).startsWith(u'[')) {
+                fault(i + k, u"block line that starts a section"_qs);
+            }
+        }
+        type.edge = lines.at(i + 2);
+        type.nominalValue = lines.at(i + 5);
+        type.photoBase = lines.at(i + 6).section(u';', 0, 0);
+        if (!lines.at(i + 6).contains(u';')) {
+            fault(i + 6, u"photo line without \";\""_qs);
+        }
+        for (i += 7; i < lines.size() && lines.at(i).toUtf8().size() >= 2; ++i) {
+            const QString& coin = lines.at(i);
+            if (coin.toUtf8().size() == 2) {
+                fault(i, u"two-byte line inside a block"_qs);
+                continue;
+            }
+            if (coin.startsWith(u'<') || coin.startsWith(u'[')) {
+                fault(i, u"section swallowed as a coin line"_qs);
+            }
+            if (coin.count(u';') != 8 || !coin.endsWith(u';')) {
+                fault(i, u"coin line without exactly eight \";\"-ended fields"_qs);
+            }
+            if (coin.toUtf8().size() > 250) {
+                fault(i, u"coin line longer than 250 bytes"_qs);
+            }
+            const QStringList f = coin.split(u';');
+            static const QRegularExpression whole(u"^[0-9]+$"_qs);
+            if (!whole.match(f.value(1)).hasMatch()) {
+                fault(i, u"year that is not a whole number"_qs);
+            }
+            type.years.append(f.value(1));
+            type.remarks.append(f.value(7));
+        }
+        if (i < lines.size() && !lines.at(i).isEmpty()) {
+            fault(i, u"block ended by a short line that is not empty"_qs);
+        }
+        if (type.years.isEmpty()) {
+            fault(i, u"block without coins"_qs);
+        }
+        w.types.append(type);
+    }
+    return w;
+}
+
+// The lines of a description section, up to the first line shorter than 3 bytes.
+QStringList description(const QStringList& lines, const QString& marker, qsizetype from = 0) {
+    const qsizetype at = lines.indexOf(marker, from);
+    QStringList out;
+    for (qsizetype i = at + 1; at >= 0 && i < lines.size() && lines.at(i).toUtf8().size() >= 3;
+         ++i) {
+        out.append(lines.at(i));
+    }
+    return out;
+}
+
+bool isJpeg(const QString& path) {
+    return numtest::readFile(path).startsWith("\xFF\xD8\xFF");
+}
+
+} // namespace
+
+class StagedDataTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void everySourceIsStaged() {
+        const QStringList sources =
+            QDir(dataSource(u"Catalogus"_qs)).entryList({u"*.txt"_qs}, QDir::Files);
+        QVERIFY(sources.size() >= 3);
+        for (const QString& s : sources) {
+            QVERIFY2(QFile::exists(stage(u"Catalogus/"_qs + QFileInfo(s).baseName() + u".enc"_qs)),
+                     qPrintable(s));
+        }
+        for (const char* file : {"Data/Dealers.enc", "Data/Clubs.enc", "Catalogus/Landen.lst",
+                                 "Local/Numarium.EN", "Local/Numarium.FR", "Local/Numarium.DE",
+                                 "Local/NL.Kwaliteit", "Local/EN.Kwaliteit"}) {
+            QVERIFY2(QFile::exists(stage(QString::fromLatin1(file))), file);
+        }
+    }
+
+    void catalogues_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& file : stagedCatalogues()) {
+            QTest::addRow("%s", qPrintable(file)) << QFileInfo(file).baseName();
+        }
+    }
+    void catalogues() {
+        QFETCH(QString, name);
+        const QStringList lines = decodedLines(stage(u"Catalogus/"_qs + name + u".enc"_qs));
+        // No line was split or changed on its way through the encoding.
+        QCOMPARE(lines, plainLines(dataSource(u"Catalogus/"_qs + name + u".txt"_qs)));
+
+        const Walk w = walk(lines);
+        QVERIFY2(w.faults.isEmpty(), qPrintable(w.faults.join(u'\n')));
+        QVERIFY(!w.types.isEmpty());
+        // Both descriptions are found the way the statistics window looks for them.
+        const QStringList dutch = description(lines, u"]NL["_qs);
+        QVERIFY(!dutch.isEmpty());
+        QVERIFY(!description(lines, u"]EN["_qs, lines.indexOf(u"]NL["_qs)).isEmpty());
+        QVERIFY(dutch.join(u' ').contains(u"illustratief"_qs));
+    }
+
+    void countryListNamesEveryCatalogue() {
+        const QStringList countries = plainLines(stage(u"Catalogus/Landen.lst"_qs));
+        QSet<QString> fromCatalogues;
+        for (const QString& file : stagedCatalogues()) {
+            fromCatalogues.insert(walk(decodedLines(stage(u"Catalogus/"_qs + file))).country);
+        }
+        QCOMPARE(QSet<QString>(countries.begin(), countries.end()), fromCatalogues);
+        QCOMPARE(countries.size(), fromCatalogues.size());
+    }
+
+    // The sovereign reference link picks its page from the year and the exact description.
+    void sovereignTypesSupportTheReferenceLink() {
+        const Walk w = walk(decodedLines(stage(u"Catalogus/VerenigdKoninkrijk.enc"_qs)));
+        bool stGeorge = false;
+        QSet<QString> shieldYears;
+        for (const CoinType& t : w.types) {
+            if (t.nominalValue != u"Sovereign") {
+                continue;
+            }
+            stGeorge = stGeorge || t.description == u"Sovereign, Victoria, Young head, St. George";
+            if (t.description.contains(u"shield"_qs)) {
+                shieldYears.unite(QSet<QString>(t.years.begin(), t.years.end()));
+            }
+        }
+        QVERIFY(stGeorge);
+        QVERIFY(shieldYears.contains(u"1838"_qs));
+        QVERIFY(shieldYears.contains(u"1887"_qs));
+    }
+
+    void directories_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("dealers") << u"Dealers"_qs;
+        QTest::addRow("clubs") << u"Clubs"_qs;
+    }
+    void directories() {
+        QFETCH(QString, file);
+        const QString path = stage(u"Data/"_qs + file + u".enc"_qs);
+        const QStringList lines = decodedLines(path);
+        QCOMPARE(lines.size(), plainLines(dataSource(u"Data/"_qs + file + u".txt"_qs)).size());
+
+        // Every entry: "<", four lines with their fields, at most five remarks, ">".
+        static const int needed[] = {2, 3, 2, 1};
+        int entries = 0;
+        for (qsizetype i = lines.indexOf(u"["_qs); i >= 0 && i < lines.size(); ++i) {
+            if (lines.at(i) != u"<") {
+                continue;
+            }
+            ++entries;
+            for (int k = 0; k < 4; ++k) {
+                QVERIFY2(lines.value(i + 1 + k).count(u';') >= needed[k],
+                         qPrintable(QStringLiteral("line %1").arg(i + 2 + k)));
+            }
+            qsizetype end = i + 5;
+            while (end < lines.size() && lines.at(end) != u">") {
+                QVERIFY2(lines.at(end) != u"<" && lines.at(end) != u"[",
+                         qPrintable(QStringLiteral("line %1").arg(end + 1)));
+                ++end;
+            }
+            QVERIFY2(end < lines.size() && end - (i + 5) <= 5,
+                     qPrintable(QStringLiteral("entry at line %1").arg(i + 1)));
+            i = end;
+        }
+
+        const DealerDirectory d = DealerDirectory::read(path);
+        QVERIFY(!d.version().isEmpty());
+        int read = 0;
+        for (const DirectorySection& s : d.sections()) {
+            for (const TDealer& e : s.entries) {
+                ++read;
+                // Dates and checks are consistent: current on the listing's first day.
+                const QDate start = QDate::fromString(e.startDate, u"dd-MM-yyyy"_qs);
+                QVERIFY2(ListingValid(e, start.isValid() ? start : QDate(2000, 1, 1)),
+                         qPrintable(e.name));
+                QVERIFY(e.email.endsWith(u"example.org"_qs));
+                QVERIFY(e.website.isEmpty() || e.website.contains(u".example.org"_qs));
+            }
+        }
+        QCOMPARE(read, entries);
+    }
+
+    // The dealer directory shows every kind of listing the window handles.
+    void dealersCoverEveryListingKind() {
+        const DealerDirectory d = DealerDirectory::read(stage(u"Data/Dealers.enc"_qs));
+        QSet<QString> types;
+        QSet<QString> regions;
+        bool expired = false;
+        bool fiveRemarks = false;
+        for (const DirectorySection& s : d.sections()) {
+            for (const TDealer& e : s.entries) {
+                types.insert(e.listingType);
+                regions.insert(s.country + u'/' + e.region);
+                expired = expired || !ListingValid(e, QDate::currentDate());
+                fiveRemarks = fiveRemarks || !e.remarks[4].isEmpty();
+            }
+        }
+        for (const char* t : {"1", "3", "V1", "V3", "X", "VX"}) {
+            QVERIFY2(types.contains(QString::fromLatin1(t)), t);
+        }
+        QVERIFY(types.size() > 6); // and one without a rule
+        QVERIFY(d.sections().size() >= 3);
+        QVERIFY(regions.size() > d.sections().size());
+        QVERIFY(expired);
+        QVERIFY(fiveRemarks);
+    }
+
+    void languageFiles_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("display");
+        QTest::addRow("EN") << u"EN"_qs << u"[EN] English"_qs;
+        QTest::addRow("FR") << u"FR"_qs << u"[FR] Fran\u00e7ais"_qs;
+        QTest::addRow("DE") << u"DE"_qs << u"[DE] Deutsch"_qs;
+    }
+    void languageFiles() {
+        QFETCH(QString, code);
+        QFETCH(QString, display);
+        const QStringList lines = plainLines(stage(u"Local/Numarium."_qs + code));
+        QVERIFY(lines.size() > 3);
+        QCOMPARE(lines.at(0), display);
+        QVERIFY(!lines.at(2).isEmpty() && !lines.at(2).contains(u';'));
+
+        QHash<QString, qsizetype> keys;
+        QStringList duplicates;
+        for (qsizetype i = 3; i < lines.size(); ++i) {
+            const qsizetype at = lines.at(i).indexOf(u';');
+            if (at < 0) {
+                continue;
+            }
+            const QString key = lines.at(i).left(at);
+            if (keys.contains(key)) {
+                duplicates.append(QStringLiteral("\"%1\" on lines %2 and %3")
+                                      .arg(key)
+                                      .arg(keys.value(key) + 1)
+                                      .arg(i + 1));
+            } else {
+                keys.insert(key, i);
+            }
+        }
+        QVERIFY2(duplicates.isEmpty(), qPrintable(duplicates.join(u'\n')));
+
+        // The data's own texts that the program translates.
+        QSet<QString> texts;
+        for (const QString& country : plainLines(stage(u"Catalogus/Landen.lst"_qs))) {
+            texts.insert(country);
+        }
+        for (const QString& file : stagedCatalogues()) {
+            const QStringList l = decodedLines(stage(u"Catalogus/"_qs + file));
+            texts.insert(l.at(0));
+            for (int caption = 8; caption < 12; ++caption) {
+                texts.insert(l.at(caption));
+            }
+            for (const CoinType& t : walk(l).types) {
+                texts.insert(t.edge);
+                for (const QString& r : t.remarks) {
+                    texts.insert(r);
+                }
+            }
+        }
+        for (const char* directory : {"Data/Dealers.enc", "Data/Clubs.enc"}) {
+            for (const QString& c :
+                 DealerDirectory::read(stage(QString::fromLatin1(directory))).countries()) {
+                texts.insert(c);
+            }
+        }
+        QStringList missing;
+        for (const QString& t : texts) {
+            if (t.size() > 1 && !keys.contains(t)) {
+                missing.append(t);
+            }
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(u"no translation for: "_qs + missing.join(u" | ")));
+    }
+
+    void gradeFiles_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addRow("NL") << u"NL"_qs;
+        QTest::addRow("EN") << u"EN"_qs;
+    }
+    void gradeFiles() {
+        QFETCH(QString, code);
+        const QStringList lines = plainLines(stage(u"Local/"_qs + code + u".Kwaliteit"_qs));
+        const qsizetype america = lines.indexOf(u"<AMERIKA>"_qs);
+        QVERIFY(america > 0);
+        QVERIFY(lines.indexOf(QRegularExpression(u"\\[.*"_qs), america) > america);
+        int grades = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines.at(i).size() <= 200, qPrintable(QString::number(i + 1)));
+            if (!lines.at(i).startsWith(u'[')) {
+                continue;
+            }
+            QVERIFY(lines.at(i).endsWith(u']') && lines.at(i).size() - 2 <= 48);
+            const QString photo = lines.value(i + 1);
+            QVERIFY2(isJpeg(stage(u"Fotos/Data/"_qs + photo + u"-1.jpg"_qs)) &&
+                         isJpeg(stage(u"Fotos/Data/"_qs + photo + u"-2.jpg"_qs)),
+                     qPrintable(photo));
+            const QString text = lines.value(i + 2);
+            QVERIFY2(!text.isEmpty() && !text.startsWith(u'[') && !text.startsWith(u'<'),
+                     qPrintable(lines.at(i)));
+            grades += i < america ? 1 : 0;
+        }
+        QCOMPARE(grades, 12);
+    }
+
+    void photos() {
+        QVERIFY(isJpeg(stage(u"Fotos/No_image_available.jpg"_qs)));
+        int types = 0;
+        int withPhotos = 0;
+        int coinPhotos = 0;
+        for (const QString& file : stagedCatalogues()) {
+            const Walk w = walk(decodedLines(stage(u"Catalogus/"_qs + file)));
+            const QString folder = stage(u"Fotos/"_qs + w.photoFolder + u'/');
+            for (const CoinType& t : w.types) {
+                ++types;
+                const bool first = QFile::exists(folder + t.photoBase + u"-1.jpg"_qs);
+                QCOMPARE(QFile::exists(folder + t.photoBase + u"-2.jpg"_qs), first);
+                withPhotos += first ? 1 : 0;
+            }
+            coinPhotos +=
+                QDir(folder).entryList({w.photoFolder + u"-*-1.jpg"_qs}, QDir::Files).size();
+        }
+        QVERIFY(withPhotos * 3 >= types);
+        QVERIFY(withPhotos < types); // some types show the place-holder
+        QVERIFY(coinPhotos >= 1);
+    }
+};
+
+NUMARIUM_TEST(StagedDataTest)
+#include "tst_StagedData.moc"
