@@ -103,6 +103,15 @@ inline QString copyFixture(const QString& name, const QString& folder) {
     return target;
 }
 
+// A language file Numarium.<code> in folder with these "Dutch;translation" entries.
+inline bool writeLanguageFile(const QString& folder, const QString& code,
+                              const QStringList& entries) {
+    return writeLines(folder + u"/Numarium."_qs + code,
+                      QStringList{u"["_qs + code + u"] test"_qs, u"Numarium language file"_qs,
+                                  u"versie 0.83.1"_qs} +
+                          entries);
+}
+
 // Files in a folder other than the ones a test put there itself (temporary files left
 // behind by a rewrite).
 inline QStringList strayFiles(const QString& folder, const QStringList& expected) {

@@ -1,0 +1,232 @@
+// Loading a collection into the window's list: the collection-wide values, the rows, the
+// filter lists, the filtered reload and the coin shown in the details.
+#include "CollectionTestData.h"
+#include "FakePrompter.h"
+#include "TestRegistry.h"
+#include "collection/CollectionFile.h"
+#include "collection/CollectionLoader.h"
+#include "core/Dictionary.h"
+
+#include <QTest>
+
+using namespace numarium;
+using namespace numtest;
+
+namespace {
+
+RecordSpec coin(int number, const QString& country, const QString& nominal, const QString& year,
+                const QString& grade = u"5"_qs, const QString& value = u"10,00"_qs) {
+    RecordSpec r;
+    r.number = number;
+    r.country = country;
+    r.nominalValue = nominal;
+    r.year = year;
+    r.grade = grade;
+    r.value = value;
+    return r;
+}
+
+} // namespace
+
+class CollectionLoaderTest final : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_local;
+    FakePrompter m_prompter;
+    std::unique_ptr<Dictionary> m_dictionary;
+
+    CollectionLoader loader() {
+        CollectionEnvironment env;
+        env.catalogueFolder = m_dir.filePath(u"Catalogus"_qs);
+        env.rateDollar = u"1,3945"_qs;
+        env.ratePound = u"0,8926"_qs;
+        env.rateYen = u"123,345"_qs;
+        return CollectionLoader(m_prompter, *m_dictionary, env);
+    }
+
+    void writeCollection(const QList<RecordSpec>& records, const QString& currency = u"€"_qs) {
+        QStringList lines = header080(u"Jan"_qs, u"Munten"_qs, currency) << QString();
+        for (const RecordSpec& r : records) {
+            lines += record(r);
+        }
+        QVERIFY(writeLines(m_path, lines));
+    }
+
+private slots:
+    void init() {
+        m_path = m_dir.filePath(u"verzameling.ccf"_qs);
+        m_local = m_dir.filePath(u"Local"_qs);
+        QVERIFY(writeLanguageFile(m_local, u"EN"_qs,
+                                  {u"Alle;All"_qs, u"België;Belgium"_qs, u"Fraai;Fine"_qs,
+                                   u"Verzameling niet gevonden;Collection not found"_qs}));
+        m_dictionary = std::make_unique<Dictionary>(m_local);
+        m_dictionary->setLanguageCode(u"NL"_qs);
+        m_prompter.clear();
+    }
+    void cleanup() { QFile::remove(m_path); }
+
+    void aNewCollectionLoadsEmpty() {
+        QVERIFY(CollectionFile::CreateCollectionFile(m_path, u"Jan"_qs, u"Munten"_qs, u"$"_qs));
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.status, CollectionLoadResult::Status::Loaded);
+        QCOMPARE(r.state.coinCount, 0);
+        QCOMPARE(r.state.maxCoinNumber, 0);
+        QCOMPARE(r.state.totalCatalogueValue, 0.0);
+        QCOMPARE(r.state.currency, u"$"_qs);
+        QCOMPARE(r.state.rate, 1.3945);
+        QVERIFY(r.rows.isEmpty());
+        QVERIFY(!r.selected);
+        QCOMPARE(r.filters.countries, QStringList{u"Alle"_qs});
+        QCOMPARE(r.filters.values, QStringList{u"Alle"_qs});
+        QVERIFY(r.filters.yearsFrom.isEmpty());
+        QCOMPARE(r.state.windowTitle(), u"Haldervin's Coin Collector: Jan - Munten"_qs);
+        QCOMPARE(r.state.statusText(), u"Jan: Munten"_qs);
+        QVERIFY(m_prompter.asked.isEmpty());
+    }
+
+    void countsNumbersAndTotalsEveryRecord() {
+        writeCollection({coin(4, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"5"_qs, u"12,50"_qs),
+                         coin(12, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"7"_qs, u"-"_qs),
+                         coin(7, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"13"_qs, u"2,5"_qs)});
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.state.coinCount, 3);
+        QCOMPARE(r.state.maxCoinNumber, 12);
+        QCOMPARE(r.state.totalCatalogueValue, 15.0);
+        QCOMPARE(r.rows.size(), 3);
+        QCOMPARE(r.rows.at(0).number, 4);
+        QCOMPARE(r.rows.at(1).number, 12);
+        QCOMPARE(r.rows.at(2).number, 7);
+        QVERIFY(r.selected);
+        QCOMPARE(r.selected->coin.number, 4);
+    }
+
+    void rowsShowTranslatedCountryAndGrade() {
+        m_dictionary->setLanguageCode(u"EN"_qs);
+        RecordSpec spec = coin(3, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"5"_qs, u"12,50"_qs);
+        spec.edgeLine = u"Riet;mooi; glanzend"_qs;
+        writeCollection({spec});
+        const CollectionRow row = loader().LoadCollection(m_path).rows.value(0);
+        const QStringList cells = {u"3"_qs,    u"Belgium"_qs, u"12"_qs,    u"5 frank"_qs,
+                                   u"1850"_qs, u"Fine"_qs,    u"12,50"_qs, u"mooi; glanzend"_qs};
+        for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
+            QCOMPARE(row.cell(c), cells.at(c));
+        }
+    }
+
+    void listLinesAreCutAfter150Characters() {
+        RecordSpec spec = coin(1, u"België"_qs, u"5 frank"_qs, u"1850"_qs);
+        spec.edgeLine = u"Riet;"_qs + QString(200, u'v');
+        spec.country = QString(200, u'c'); // the country line is read whole
+        writeCollection({spec});
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.rows.at(0).varia, QString(145, u'v'));
+        QCOMPARE(r.rows.at(0).country, QString(200, u'c'));
+        QCOMPARE(r.selected->coin.varia, QString(200, u'v')); // the details read it whole
+    }
+
+    void currency_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<double>("rate");
+        QTest::addRow("euro") << u"€"_qs << u"€"_qs << 1.0;
+        QTest::addRow("dollar") << u"$"_qs << u"$"_qs << 1.3945;
+        QTest::addRow("pound") << u"£"_qs << u"£"_qs << 0.8926;
+        QTest::addRow("yen") << u"Y"_qs << u"Y"_qs << 123.345;
+        QTest::addRow("unknown symbol") << u"EUR"_qs << u"€"_qs << 1.0;
+        QTest::addRow("trailing blank") << u"$ "_qs << u"€"_qs << 1.0;
+        QTest::addRow("nothing") << QString() << u"€"_qs << 1.0;
+    }
+    void currency() {
+        QFETCH(QString, line);
+        QFETCH(QString, currency);
+        QFETCH(double, rate);
+        writeCollection({}, line);
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.state.currency, currency);
+        QCOMPARE(r.state.rate, rate);
+    }
+
+    void filterListsFollowTheCollection() {
+        writeCollection({coin(1, u"België"_qs, u"5 frank"_qs, u"1900"_qs),
+                         coin(2, u"Albanië"_qs, u"1 lek"_qs, u"ND"_qs),
+                         coin(3, u"albanië"_qs, u"5 frank"_qs, u"1850"_qs),
+                         coin(4, u"België"_qs, u"2 frank"_qs, u"1900"_qs)});
+        const CollectionFilterLists lists = loader().LoadCollection(m_path).filters;
+        QCOMPARE(lists.countries,
+                 (QStringList{u"Alle"_qs, u"Albanië"_qs, u"albanië"_qs, u"België"_qs}));
+        QCOMPARE(lists.values,
+                 (QStringList{u"Alle"_qs, u"5 frank"_qs, u"1 lek"_qs, u"2 frank"_qs}));
+        QCOMPARE(lists.yearsFrom, (QStringList{u"1850"_qs, u"1900"_qs, u"ND"_qs}));
+        QCOMPARE(lists.yearsTo, lists.yearsFrom);
+    }
+
+    void reloadFiltered_data() {
+        QTest::addColumn<QString>("country"); // empty: "Alle"
+        QTest::addColumn<QString>("value");   // empty: "Alle"
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addRow("widest years hide a year that is no number")
+            << QString() << QString() << u"1850"_qs << u"1900"_qs << QList<int>{1, 3, 4};
+        QTest::addRow("one country")
+            << u"België"_qs << QString() << u"1850"_qs << u"1900"_qs << QList<int>{1, 4};
+        QTest::addRow("one value")
+            << QString() << u"5 frank"_qs << u"1850"_qs << u"1900"_qs << QList<int>{1, 3};
+        QTest::addRow("a narrower range")
+            << QString() << QString() << u"1851"_qs << u"1900"_qs << QList<int>{1, 4};
+        QTest::addRow("a year filter that is no number")
+            << QString() << QString() << u"ND"_qs << u"1900"_qs << QList<int>();
+    }
+    void reloadFiltered() {
+        QFETCH(QString, country);
+        QFETCH(QString, value);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QList<int>, numbers);
+        writeCollection({coin(1, u"België"_qs, u"5 frank"_qs, u"1900"_qs),
+                         coin(2, u"Albanië"_qs, u"1 lek"_qs, u"ND"_qs),
+                         coin(3, u"Albanië"_qs, u"5 frank"_qs, u"1850"_qs),
+                         coin(4, u"België"_qs, u"2 frank"_qs, u"1900"_qs)});
+        CollectionFilter filter;
+        if (!country.isEmpty()) {
+            filter.country = country;
+        }
+        if (!value.isEmpty()) {
+            filter.nominalValue = value;
+        }
+        filter.yearFrom = from;
+        filter.yearTo = to;
+        QList<int> got;
+        for (const CollectionRow& row : loader().ReloadFiltered(m_path, filter)) {
+            got << row.number;
+        }
+        QCOMPARE(got, numbers);
+    }
+
+    void fetchCoinGivesTheRecordAndItsGradeText() {
+        m_dictionary->setLanguageCode(u"EN"_qs);
+        RecordSpec spec = coin(5, u"België"_qs, u"5 frank"_qs, u"1850"_qs);
+        spec.notes = QStringList{u"regel 1"_qs, u"regel 2"_qs};
+        writeCollection({spec});
+        const auto fetched = loader().FetchCoin(m_path, 5);
+        QVERIFY(fetched);
+        QCOMPARE(fetched->gradeText, u"Fine"_qs);
+        QCOMPARE(fetched->coin.notes, spec.notes);
+        QVERIFY(!loader().FetchCoin(m_path, 6));
+    }
+
+    void aMissingFileIsReportedAndResetsTheValues() {
+        m_dictionary->setLanguageCode(u"EN"_qs);
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.status, CollectionLoadResult::Status::NotFound);
+        QCOMPARE(m_prompter.informations(), QStringList{u"Collection not found"_qs});
+        QCOMPARE(r.state.coinCount, 0);
+        QCOMPARE(r.filters.countries, QStringList{u"All"_qs});
+        QVERIFY(loader().ReloadFiltered(m_path, {}).isEmpty());
+    }
+};
+
+NUMARIUM_TEST(CollectionLoaderTest)
+#include "tst_CollectionLoader.moc"
