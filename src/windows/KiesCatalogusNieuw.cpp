@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -100,14 +99,16 @@ void TFormKiesCatalogusNieuw::buildForm() {
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
 
-    // A key press changes the row without a click; a click on the row already chosen
-    // changes nothing but should still answer (an empty country repeats its message).
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+    // Every change of country fills the grid, by mouse or by key. A click on the country
+    // already chosen changes nothing but still answers (an empty country repeats its
+    // message), so clicks are told apart by the row they started on.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    ListBox1->viewport()->installEventFilter(this);
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] {
+        if (ListBox1->currentRow() == m_rowAtPress) {
             ListBox1Click();
         }
     });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateOkButton(); });
     connect(StringGrid1, &QTableView::doubleClicked, this, [this] { BitBtnOKClick(); });
@@ -124,6 +125,13 @@ void TFormKiesCatalogusNieuw::FormCreate() {
     Image1->setText(m_program.Vertaal(u"Plaats hier Uw reclame"_qs));
     gridModel->setHeadings({m_program.Vertaal(u"Omschrijving"_qs), m_program.Vertaal(u"Datum"_qs),
                             m_program.Vertaal(u"Bestand"_qs), m_program.Vertaal(u"Locatie"_qs)});
+}
+
+bool TFormKiesCatalogusNieuw::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_rowAtPress = ListBox1->currentRow();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormKiesCatalogusNieuw::showEvent(QShowEvent* event) {

@@ -51,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -62,6 +63,7 @@ private:
     Program& m_program;
     CatalogueChooser m_chooser;
     QList<CatalogueChoice> m_rows;
+    int m_rowAtPress = -1; // the country chosen when the mouse went down on the list
 };
 
 } // namespace numarium

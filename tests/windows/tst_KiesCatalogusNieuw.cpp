@@ -200,6 +200,33 @@ private slots:
         QVERIFY(dialog->BitBtnOK->isEnabled());
     }
 
+    void mouseClicksOnCountries() {
+        QVERIFY(numtest::writeLines(catalogueFolder() + u"Landen.lst"_qs,
+                                    {u"Nederland"_qs, u"Duitsland"_qs}));
+        QVERIFY(numtest::writeEncodedLines(
+            catalogueFolder() + u"A_NL.enc"_qs,
+            catalogue(u"Nederland"_qs, u"2010"_qs, u"LAND=Nederland"_qs, u"2001"_qs)));
+        auto dialog = chooser();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->gridModel->rowCount(), 1);
+        const auto click = [&dialog](int row) {
+            QListWidget* list = dialog->ListBox1;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+        };
+        // A country without catalogues answers each click once, also a repeated one.
+        click(1);
+        QCOMPARE(dialog->gridModel->rowCount(), 0);
+        QCOMPARE(m_prompter->informations().size(), 1);
+        click(1);
+        QCOMPARE(m_prompter->informations().size(), 2);
+        click(0);
+        QCOMPARE(dialog->gridModel->rowCount(), 1);
+        QCOMPARE(m_prompter->informations().size(), 2);
+        QVERIFY(dialog->BitBtnOK->isEnabled());
+    }
+
     void preselectsCurrentCatalogue_data() {
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("selected");
