@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(read.recentCollections[2], u"A"_qs);
     }
 
-    void saveFailureIsReportedAndKeepsTheOldFile() {
+    void saveIntoAMissingFolderIsReported() {
         const QString path = m_dir->filePath(u"missing/Numarium.ini"_qs);
         const SaveResult result = SaveConfig(path, defaultsWith(u"EN"_qs));
         QVERIFY(!result.ok);
