@@ -35,7 +35,9 @@ void CollectionScanner::putBack(QByteArray line, qint64 lineNumber) {
 
 void CollectionScanner::readRecord(CollectionPiece& piece) {
     piece.kind = CollectionPiece::Kind::Record;
-    m_state = State::Body;
+    // A record that strayed into the catalogue section is still a record; the lines after
+    // it are stamps again.
+    m_state = m_catalogueSeen ? State::Catalogue : State::Body;
     QByteArray line;
     qint64 number = 0;
     while (take(line, number)) {
@@ -64,6 +66,12 @@ bool CollectionScanner::next(CollectionPiece& piece) {
     }
     piece.firstLine = number;
     for (;;) {
+        if (const auto recordNumber = CollectionRecord::numberOf(line)) {
+            piece.number = *recordNumber;
+            piece.lines.append(std::move(line));
+            readRecord(piece);
+            return true;
+        }
         if (m_state == State::Catalogue) {
             piece.kind = Kind::StampLine;
             piece.lines.append(std::move(line));
@@ -71,14 +79,9 @@ bool CollectionScanner::next(CollectionPiece& piece) {
         }
         if (CollectionRecord::isCatalogueMark(line)) {
             m_state = State::Catalogue;
+            m_catalogueSeen = true;
             piece.kind = Kind::CatalogueMark;
             piece.lines.append(std::move(line));
-            return true;
-        }
-        if (const auto recordNumber = CollectionRecord::numberOf(line)) {
-            piece.number = *recordNumber;
-            piece.lines.append(std::move(line));
-            readRecord(piece);
             return true;
         }
         switch (m_state) {

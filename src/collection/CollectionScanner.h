@@ -47,7 +47,8 @@ public:
     // lost "#END" never swallows the records after it. A "[" line whose rest is not a
     // whole number starts no record. The wish list ends at its short terminator line, or
     // without one before a "[" line or "#CATALOGUS". A file without "<WENSLIJST>" has
-    // header lines up to its first record.
+    // header lines up to its first record. A record start after "#CATALOGUS" (a damaged
+    // file) still gives a record, so that no operation takes its lines for stamps.
     bool next(CollectionPiece& piece);
     bool failed() const { return m_reader.failed(); }
 
@@ -60,6 +61,7 @@ private:
 
     LineReader m_reader;
     State m_state = State::Header;
+    bool m_catalogueSeen = false;
     qint64 m_lineNumber = 0;
     std::optional<QByteArray> m_pending;
     qint64 m_pendingNumber = 0;
