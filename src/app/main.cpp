@@ -1,5 +1,5 @@
 // Numarium: a world coin catalogue and collection manager.
-#include "NumariumApplication.h"
+#include "windows/NumariumApplication.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/Dialoog.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Program.h"
+#include "catalogue/CatalogueStatistics.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -228,6 +229,8 @@ private:
     void connectCatalogueHandlers(); // CoinsCatalogue.cpp
     void connectCoinHandlers();      // CoinsCoin.cpp
     void connectWebHandlers();       // CoinsWeb.cpp
+    // The open collection's part of the statistics.
+    void fillCollectionFigures(CatalogueStatistics::Input& figures);
     void fillFilterLists(const LoadResult& result);
     void sortYearLists();
     void applyPhoto(PhotoView* area, const PhotoAreaAction& action);

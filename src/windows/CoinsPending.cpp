@@ -2,11 +2,9 @@
 // own modules; until then these commands tell the user they are not available yet.
 #include "Coins.h"
 
-namespace numarium {
+#include "catalogue/CatalogueStatistics.h"
 
-void TForm1::MenuItemCatalogusClick() {
-    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
-}
+namespace numarium {
 
 void TForm1::MenuItemUpdatesClick() {
     m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
@@ -17,6 +15,5 @@ void TForm1::LaadVerzameling(const QString&) {}
 } // namespace numarium
 
 namespace numarium {
-void TForm1::MenuItemStatsClick() {}
-void TForm1::MenuItemAboutClick() {}
+void TForm1::fillCollectionFigures(CatalogueStatistics::Input&) {}
 } // namespace numarium

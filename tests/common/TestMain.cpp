@@ -9,7 +9,7 @@
 #include <string>
 
 #ifdef NUMARIUM_GUI_TESTS
-#include <QApplication>
+#include "windows/NumariumApplication.h"
 #endif
 
 namespace numtest {
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 #ifdef NUMARIUM_GUI_TESTS
-    QApplication app(argc, argv);
+    // The program's own application object, so window tests see the general error report.
+    numarium::NumariumApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
 #endif
