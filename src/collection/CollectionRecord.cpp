@@ -97,7 +97,7 @@ QList<QByteArray> CollectionRecord::bodyLines(const CollectionCoin& c) {
     out.append((c.edge + semi + c.varia).toUtf8());
     out.append((c.metal + semi + c.weight + semi + c.diameter).toUtf8());
     out.append((c.grade + semi + c.gradeExtra).toUtf8());
-    out.append((c.catalogueValue + u";1").toUtf8());
+    out.append((c.catalogueValue + u";1"_qs).toUtf8());
     out.append((c.purchasePrice + semi + c.origin).toUtf8());
     for (const QString& photo : c.photos) {
         out.append(photo.toUtf8());

@@ -1,0 +1,95 @@
+// Feeds any bytes to the collection file reader, as the fuzz target and the corpus replay
+// test both do, and checks what must hold for every input.
+#pragma once
+
+#include "collection/CatalogueStamp.h"
+#include "collection/CoinFieldCheck.h"
+#include "collection/CollectionReader.h"
+#include "collection/CollectionRecord.h"
+#include "collection/CollectionScanner.h"
+#include "core/LineReader.h"
+
+#include <QBuffer>
+#include <QString>
+
+namespace numfuzz {
+
+// An empty text when every property held, otherwise which one failed.
+inline QString feedCollectionReader(const QByteArray& data) {
+    using namespace numarium;
+    const auto openBuffer = [&data](QBuffer& buffer) {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+    };
+
+    QBuffer plain;
+    openBuffer(plain);
+    QList<QByteArray> expectedLines;
+    {
+        LineReader reader(plain);
+        QByteArray line;
+        while (reader.readLine(line)) {
+            expectedLines.append(line);
+        }
+    }
+
+    // The walk hands out every line of the file exactly once, in order.
+    QBuffer walked;
+    openBuffer(walked);
+    CollectionScanner scanner(walked);
+    CollectionPiece piece;
+    qsizetype at = 0;
+    int records = 0;
+    while (scanner.next(piece)) {
+        if (piece.lines.isEmpty()) {
+            return QStringLiteral("a piece without lines");
+        }
+        if (piece.firstLine != at + 1) {
+            return QStringLiteral("a piece starts at the wrong line");
+        }
+        for (const QByteArray& line : piece.lines) {
+            if (at >= expectedLines.size() || expectedLines.at(at) != line) {
+                return QStringLiteral("the walk lost, added or changed a line");
+            }
+            ++at;
+        }
+        if (piece.kind == CollectionPiece::Kind::Record) {
+            ++records;
+            // A coin the field check accepts reads back exactly as it is written.
+            CollectionCoin coin = CollectionRecord::parse(piece.lines);
+            coin.valueFlag = QStringLiteral("1");
+            if (!CoinFieldCheck::check(coin) && !coin.catalogueLink.contains(u'\r')) {
+                const CollectionCoin again = CollectionRecord::parse(
+                    CollectionRecord::lines(coin, coin.number, coin.catalogueLink));
+                if (!(again == coin)) {
+                    return QStringLiteral("a written coin reads back differently");
+                }
+            }
+        } else if (piece.kind == CollectionPiece::Kind::StampLine) {
+            if (const auto stamp = CatalogueStamp::parse(piece.line())) {
+                if (stamp->fileName.isEmpty()) {
+                    return QStringLiteral("a stamp without a name");
+                }
+            }
+        } else if (piece.lines.size() != 1) {
+            return QStringLiteral("a single-line piece with several lines");
+        }
+    }
+    if (at != expectedLines.size()) {
+        return QStringLiteral("the walk stopped early");
+    }
+
+    // The list reader sees the same records.
+    QBuffer listed;
+    openBuffer(listed);
+    const auto contents = CollectionReader::read(listed, {});
+    if (!contents) {
+        return QStringLiteral("a buffer could not be read");
+    }
+    if (contents->coinCount != records || contents->rows.size() != records) {
+        return QStringLiteral("the list reader counted other records");
+    }
+    return QString();
+}
+
+} // namespace numfuzz
