@@ -1,5 +1,6 @@
-// The catalogue loader. It decodes every line once, builds texts only for the coins it
-// shows, and never holds more of the catalogue than the current block.
+// The catalogue loader. It decodes every line once and never holds more of the catalogue
+// than the current block; a shown coin becomes a row around its decoded line, so the only
+// texts made during a load are the translated remarks and the filter lists.
 #include "CatalogueLoader.h"
 
 #include "CatalogueReader.h"
@@ -9,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -69,7 +71,7 @@ public:
                 CoinFilter({m_request.yearFrom, m_request.yearTo, m_request.selectedHeadOfState,
                             m_request.selectedNominalValue, m_request.searchText});
         }
-        m_packed.reserve(512);
+        m_rate = m_request.currency.conversionRate();
     }
 
     void run(CatalogueReader& reader) {
@@ -82,16 +84,18 @@ public:
         }
         m_sinceProgress.start();
         for (;;) {
-            tick();
             switch (reader.next()) {
             case CatalogueReader::Item::HeadOfState:
                 startSection(reader.headOfState());
+                tick(nullptr);
                 break;
             case CatalogueReader::Item::CoinType:
                 startType(reader.coinType());
+                tick(nullptr);
                 break;
             case CatalogueReader::Item::Coin:
                 coin(reader.coinLine());
+                tick(&reader.coinLine());
                 break;
             case CatalogueReader::Item::End:
                 if (m_result.fullLoad) {
@@ -124,11 +128,21 @@ private:
         }
     }
 
-    QString translatedRemark(QByteArrayView remark) const {
+    // Remarks repeat a great deal within a catalogue; each distinct one is translated
+    // once per load, and its rows share the one text.
+    QString translatedRemark(QByteArrayView remark) {
         if (remark.isEmpty()) {
             return QString();
         }
-        return translated(m_request.translate, QString::fromUtf8(remark));
+        const QByteArray key = QByteArray::fromRawData(remark.data(), remark.size());
+        if (const auto it = m_remarks.constFind(key); it != m_remarks.constEnd()) {
+            return it.value();
+        }
+        QString text = translated(m_request.translate, QString::fromUtf8(remark));
+        if (m_remarks.size() < MaxCachedRemarks) {
+            m_remarks.insert(remark.toByteArray(), text);
+        }
+        return text;
     }
 
     void coin(const QByteArray& line) {
@@ -151,40 +165,30 @@ private:
             if (!remarkDone) {
                 remark = translatedRemark(fields[CoinLine::Remark]);
             }
-            appendRow(fields, std::move(remark));
+            appendRow(line, std::move(remark));
         }
-        m_lastCoin = line;
         if (m_result.fullLoad) {
             m_years.add(year);
         }
     }
 
     // Looking at the clock costs more than a line; every few items is often enough.
-    void tick() {
+    void tick(const QByteArray* coinLine) {
         if (++m_sinceCheck < 16) {
             return;
         }
         m_sinceCheck = 0;
         if (m_sinceProgress.elapsed() >= m_request.progressInterval.count()) {
-            m_sink.progress(progressText(m_head, m_lastCoin, m_nominalValue));
+            if (coinLine != nullptr) {
+                m_progressText = progressText(m_head, *coinLine, m_nominalValue);
+            }
+            m_sink.progress(m_progressText);
             m_sinceProgress.start();
         }
     }
 
-    void appendRow(const CoinLine& fields, QString&& remark) {
-        m_packed.truncate(0);
-        m_packed.append(fields[CoinLine::CatalogueNumber]);
-        m_packed.append(';');
-        m_packed.append(fields[CoinLine::Year]);
-        m_packed.append(';');
-        m_packed.append(fields[CoinLine::Mintage]);
-        for (CoinLine::Field price :
-             {CoinLine::PriceFr, CoinLine::PriceZFr, CoinLine::PricePr, CoinLine::PriceFDC}) {
-            m_packed.append(';');
-            m_request.currency.appendConverted(fields[price], m_packed);
-        }
-        m_sink.appendRow(
-            CatalogueRow(QString::fromUtf8(m_packed), m_nominalValue, std::move(remark)));
+    void appendRow(const QByteArray& line, QString&& remark) {
+        m_sink.appendRow(CatalogueRow(line, m_nominalValue, std::move(remark), m_rate));
         ++m_result.rowCount;
         if (m_result.unfiltered) {
             ++m_result.displayedCoinCount;
@@ -200,8 +204,10 @@ private:
     QString m_headUpper;
     QString m_nominalValue;
     QString m_descriptionUpper;
-    QByteArray m_packed;
-    QByteArray m_lastCoin;
+    double m_rate = 0;
+    QString m_progressText;
+    QHash<QByteArray, QString> m_remarks;
+    static constexpr qsizetype MaxCachedRemarks = 4096;
 
     QSet<QString> m_valuesSeen;
     YearSet m_years;

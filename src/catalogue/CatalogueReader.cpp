@@ -28,7 +28,8 @@ CoinType RawCoinType::toCoinType(const QString& headOfState) const {
     return t;
 }
 
-CatalogueReader::CatalogueReader(const QString& path) : m_reader(path), m_path(path) {}
+CatalogueReader::CatalogueReader(const QString& path)
+    : m_reader(path), m_path(path), m_key(defaultCipherKey()) {}
 
 QString CatalogueReader::errorString() const {
     return m_path + u": "_qs + m_reader.errorString();
@@ -39,7 +40,7 @@ bool CatalogueReader::readBodyLine(QByteArray& decoded, qsizetype maxBytes) {
         decoded.clear();
         return false;
     }
-    decoded = Decode(m_raw);
+    decoded = Decode(m_raw, m_key);
     return true;
 }
 

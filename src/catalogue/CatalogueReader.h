@@ -60,6 +60,7 @@ private:
 
     LineReader m_reader;
     QString m_path;
+    QByteArray m_key;
     QByteArray m_raw;
     QByteArray m_line;
     QByteArray m_headOfState;

@@ -1,55 +1,54 @@
-// Packed grid rows.
+// Grid rows made from decoded coin lines.
 #include "CatalogueRow.h"
+
+#include "CoinLine.h"
+#include "DisplayCurrency.h"
+
+#include <QAnyStringView>
 
 namespace numarium {
 
-CatalogueRow::CatalogueRow(QString packed, QString nominalValue, QString remark)
-    : m_packed(std::move(packed)), m_nominalValue(std::move(nominalValue)),
-      m_remark(std::move(remark)) {
-    qsizetype from = 0;
-    for (int i = 0; i < Packed; ++i) {
-        qsizetype semi = i + 1 < Packed ? m_packed.indexOf(u';', from) : -1;
-        if (semi < 0) {
-            semi = m_packed.size();
-        }
-        m_ends[i] = static_cast<quint16>(std::min<qsizetype>(semi, 0xFFFF));
-        from = std::min(semi + 1, m_packed.size());
+namespace {
+// The coin-line field shown in a column, or -1 for the columns a row keeps as texts.
+int fieldOf(int column) {
+    switch (column) {
+    case CatalogueRow::CatalogueNumber:
+        return CoinLine::CatalogueNumber;
+    case CatalogueRow::Year:
+        return CoinLine::Year;
+    case CatalogueRow::Mintage:
+        return CoinLine::Mintage;
+    case CatalogueRow::PriceFr:
+        return CoinLine::PriceFr;
+    case CatalogueRow::PriceZFr:
+        return CoinLine::PriceZFr;
+    case CatalogueRow::PricePr:
+        return CoinLine::PricePr;
+    case CatalogueRow::PriceFDC:
+        return CoinLine::PriceFDC;
+    default:
+        return -1;
     }
 }
 
+bool isPrice(int column) {
+    return column >= CatalogueRow::PriceFr && column <= CatalogueRow::PriceFDC;
+}
+} // namespace
+
+CatalogueRow::CatalogueRow(QByteArray coinLine, QString nominalValue, QString remark,
+                           double conversionRate)
+    : m_line(std::move(coinLine)), m_nominalValue(std::move(nominalValue)),
+      m_remark(std::move(remark)), m_rate(conversionRate) {}
+
 CatalogueRow::CatalogueRow(const Parts& p, QString nominalValue, QString remark)
-    : CatalogueRow(p.catalogueNumber + u';' + p.year + u';' + p.mintage + u';' + p.priceFr + u';' +
-                       p.priceZFr + u';' + p.pricePr + u';' + p.priceFDC,
+    : CatalogueRow((p.catalogueNumber + u';' + p.year + u';' + p.mintage + u';' + p.priceFr + u';' +
+                    p.priceZFr + u';' + p.pricePr + u';' + p.priceFDC + u";;"_qs)
+                       .toUtf8(),
                    std::move(nominalValue), std::move(remark)) {}
 
-QStringView CatalogueRow::cell(int column) const {
-    int packed = -1;
-    switch (column) {
-    case CatalogueNumber:
-        packed = 0;
-        break;
-    case NominalValue:
-        return m_nominalValue;
-    case Year:
-        packed = 1;
-        break;
-    case Mintage:
-        packed = 2;
-        break;
-    case PriceFr:
-    case PriceZFr:
-    case PricePr:
-    case PriceFDC:
-        packed = 3 + (column - PriceFr);
-        break;
-    case Remark:
-        return m_remark;
-    default:
-        return QStringView();
-    }
-    const qsizetype begin =
-        packed == 0 ? 0 : std::min<qsizetype>(m_ends[packed - 1] + 1, m_ends[packed]);
-    return QStringView(m_packed).sliced(begin, m_ends[packed] - begin);
+QByteArrayView CatalogueRow::field(int index) const {
+    return CoinLine::split(m_line).fields[index];
 }
 
 QString CatalogueRow::text(int column) const {
@@ -59,7 +58,24 @@ QString CatalogueRow::text(int column) const {
     if (column == Remark) {
         return m_remark;
     }
-    return cell(column).toString();
+    const int f = fieldOf(column);
+    if (f < 0) {
+        return QString();
+    }
+    if (isPrice(column)) {
+        return DisplayCurrency::converted(field(f), m_rate);
+    }
+    return QString::fromUtf8(field(f));
+}
+
+int CatalogueRow::compare(const CatalogueRow& a, const CatalogueRow& b, int column) {
+    const int f = fieldOf(column);
+    if (f < 0 || isPrice(column)) {
+        return a.text(column).compare(b.text(column), Qt::CaseInsensitive);
+    }
+    // Sorting 100 000 rows by year compares the stored bytes without making texts.
+    return QAnyStringView::compare(QUtf8StringView(a.field(f)), QUtf8StringView(b.field(f)),
+                                   Qt::CaseInsensitive);
 }
 
 } // namespace numarium

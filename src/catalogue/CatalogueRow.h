@@ -1,11 +1,12 @@
 // One coin row of the catalogue grid. A catalogue can show 100 000 rows, so a row keeps
-// its own texts in one packed string and shares the nominal value with its coin type and
-// the translated remark with the dictionary.
+// the decoded coin line as it was read (shared, not copied), the nominal value shared with
+// its coin type and the translated remark shared with the other rows of that remark; the
+// texts of its cells are made when they are shown.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringView>
-#include <array>
+#include <limits>
 
 namespace numarium {
 
@@ -26,28 +27,31 @@ public:
         ColumnCount
     };
 
-    // The seven texts of the coin line in packed form and the shared texts.
+    // Texts given one by one; none of them may hold a ";".
     struct Parts {
         QString catalogueNumber, year, mintage, priceFr, priceZFr, pricePr, priceFDC;
     };
 
     CatalogueRow() = default;
+    // coinLine is the decoded coin line; prices are multiplied by conversionRate when
+    // shown, or shown as stored when it is NaN (see DisplayCurrency::conversionRate).
+    CatalogueRow(QByteArray coinLine, QString nominalValue, QString remark,
+                 double conversionRate = std::numeric_limits<double>::quiet_NaN());
     CatalogueRow(const Parts& parts, QString nominalValue, QString remark);
-    // packed holds catalogue number, year, mintage and the four prices separated by ";"
-    // (none of them can hold one: the coin line was split at ";").
-    CatalogueRow(QString packed, QString nominalValue, QString remark);
 
-    QStringView cell(int column) const;
     QString text(int column) const;
+    QString catalogueNumber() const { return text(CatalogueNumber); }
 
-    QStringView catalogueNumber() const { return cell(CatalogueNumber); }
+    // Orders two rows by one column's text, without regard to case.
+    static int compare(const CatalogueRow& a, const CatalogueRow& b, int column);
 
 private:
-    static constexpr int Packed = 7;
-    QString m_packed;
+    QByteArrayView field(int index) const;
+
+    QByteArray m_line;
     QString m_nominalValue;
     QString m_remark;
-    std::array<quint16, Packed> m_ends{};
+    double m_rate = std::numeric_limits<double>::quiet_NaN();
 };
 
 } // namespace numarium

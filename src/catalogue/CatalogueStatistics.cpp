@@ -19,13 +19,14 @@ QStringList CatalogueStatistics::readDescription(const QString& path, const QStr
         }
         return out;
     }
+    const QByteArray key = defaultCipherKey();
     QByteArray raw;
     QByteArray line;
     const auto next = [&] {
         if (!reader.readLine(raw)) {
             return false;
         }
-        line = Decode(raw);
+        line = Decode(raw, key);
         return true;
     };
     const auto seek = [&](QByteArrayView mark) {

@@ -6,8 +6,14 @@
 namespace numarium {
 
 bool StrikeTypes::shows(QByteArrayView number) const {
-    const bool restrike = number.contains(QByteArrayView(".ns."));
-    const bool proof = number.contains(QByteArrayView(".es."));
+    bool restrike = false;
+    bool proof = false;
+    for (qsizetype i = 0; i + 3 < number.size(); ++i) {
+        if (number[i] == '.' && number[i + 2] == 's' && number[i + 3] == '.') {
+            restrike = restrike || number[i + 1] == 'n';
+            proof = proof || number[i + 1] == 'e';
+        }
+    }
     if (restrike && !restrikes) {
         return false;
     }

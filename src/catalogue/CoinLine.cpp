@@ -1,17 +1,21 @@
 // Field splitting of coin and photo lines.
 #include "CoinLine.h"
 
+#include <cstring>
+
 namespace numarium {
 
 CoinLine CoinLine::split(QByteArrayView line) {
+    // The loader splits every coin line of the file; memchr is the fastest scan there is.
     CoinLine out;
-    qsizetype from = 0;
-    for (int f = 0; f < FieldCount; ++f) {
-        const qsizetype semi = line.indexOf(';', from);
-        if (semi < 0) {
+    const char* from = line.data();
+    const char* const end = from + line.size();
+    for (int f = 0; f < FieldCount && from < end; ++f) {
+        const auto* semi = static_cast<const char*>(std::memchr(from, ';', size_t(end - from)));
+        if (semi == nullptr) {
             break;
         }
-        out.fields[f] = line.sliced(from, semi - from);
+        out.fields[f] = QByteArrayView(from, semi - from);
         from = semi + 1;
     }
     return out;

@@ -1,11 +1,12 @@
-// Price conversion. The byte path parses and formats the common price forms itself and
-// hands everything else to the shared number helpers, so both paths give the same text.
+// Price conversion. The byte path parses and formats the common price forms itself, exactly
+// as the shared number helpers do, and hands everything else to them.
 #include "DisplayCurrency.h"
 
 #include "core/Numbers.h"
 
-#include <charconv>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace numarium {
 
@@ -15,81 +16,92 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// "123", "-12,50": the forms written by the catalogue tools. Anything else (blanks, a
-// plus sign, exponents, a lone comma) takes the general path.
-bool isPlainDecimal(QByteArrayView text) {
+// "123", "-12,50": the forms written by the catalogue tools, read as a whole number of
+// units and a count of decimals. Anything else (blanks, a plus sign, exponents, a lone
+// comma, more than 15 digits) takes the general path.
+bool parsePlainDecimal(QByteArrayView text, double& value) {
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     qsizetype i = 0;
-    if (i < text.size() && text[i] == '-') {
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    if (negative) {
         ++i;
     }
-    const qsizetype intStart = i;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-    }
-    if (i == intStart) {
-        return false;
-    }
-    if (i == text.size()) {
-        return true;
-    }
-    if (text[i] != ',') {
-        return false;
-    }
-    const qsizetype fracStart = ++i;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-    }
-    return i > fracStart && i == text.size();
-}
-
-// Qt rounds an exact half away from zero, std::to_chars to even. Only multiples of 1/8
-// with an odd numerator of eighths sit exactly on a half cent; those go the general way.
-bool isExactHalfCent(double value) {
-    const double eighths = value * 8.0;
-    return std::abs(eighths) < 9007199254740992.0 && eighths == std::floor(eighths) &&
-           std::fmod(eighths, 2.0) != 0.0;
-}
-
-// Appends value as "1.234,56". False when the general path should do it.
-bool appendMoney(double value, QByteArray& out) {
-    if (!std::isfinite(value) || isExactHalfCent(value)) {
-        return false;
-    }
-    char buf[400];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
-    if (ec != std::errc()) {
-        return false;
-    }
-    const char* p = buf;
-    bool negative = false;
-    if (*p == '-') {
-        negative = true;
-        ++p;
-    }
-    const char* point = end - 3; // always two decimals
-    bool allZero = true;
-    for (const char* q = p; q < end; ++q) {
-        if (*q != '0' && *q != '.') {
-            allZero = false;
-            break;
+    qint64 units = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool comma = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            units = units * 10 + (c - '0');
+            ++digits;
+            decimals += comma ? 1 : 0;
+        } else if (c == ',' && !comma && digits > 0) {
+            comma = true;
+        } else {
+            return false;
         }
     }
-    if (negative && !allZero) {
-        out.append('-');
+    if (digits == 0 || digits > 15 || (comma && decimals == 0)) {
+        return false;
     }
-    const qsizetype digits = point - p;
-    qsizetype group = digits % 3 == 0 ? 3 : digits % 3;
-    for (const char* q = p; q < point; ++q) {
-        if (group == 0) {
-            out.append('.');
-            group = 3;
-        }
-        out.append(*q);
-        --group;
+    // Both operands are exact, so the one rounding of the division gives the nearest
+    // double to the decimal text, as a full decimal parser would.
+    value = double(units) / Powers[decimals];
+    if (negative) {
+        value = -value;
     }
-    out.append(',');
-    out.append(point + 1, 2);
     return true;
+}
+
+// Writes value as "1.234,56" into buf and returns the length, or 0 when the general path
+// should do it: values beyond whole-cent precision of a double, and values exactly half a
+// cent from two neighbours, which the shared helper rounds away from zero.
+qsizetype writeMoney(double value, char* buf) {
+    const double magnitude = std::abs(value);
+    if (!(magnitude < 1e13)) {
+        return 0;
+    }
+    // The double is m * 2^-shift exactly; cents = m * 100 * 2^-shift rounded to the
+    // nearest whole number, worked out on integers so no rounding can creep in.
+    const auto bits = std::bit_cast<quint64>(magnitude);
+    const int exponent = int(bits >> 52);
+    qint64 cents = 0;
+    if (exponent != 0) {
+        const quint64 mantissa = (bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+        const int shift = 1075 - exponent; // above 0, as magnitude < 2^52
+        if (shift < 64) {
+            const quint64 full = mantissa * 100; // below 2^60
+            const quint64 rest = full & ((quint64(1) << shift) - 1);
+            const quint64 half = quint64(1) << (shift - 1);
+            if (rest == half) {
+                return 0;
+            }
+            cents = qint64(full >> shift) + (rest > half ? 1 : 0);
+        }
+        // Otherwise magnitude < 2^-11: far below half a cent.
+    }
+
+    char digits[24];
+    int n = 0;
+    for (qint64 c = cents; c > 0 || n < 3; c /= 10) {
+        digits[n++] = char('0' + c % 10);
+    }
+    qsizetype len = 0;
+    if (value < 0 && cents != 0) {
+        buf[len++] = '-';
+    }
+    for (int i = n - 1; i >= 2; --i) {
+        buf[len++] = digits[i];
+        if (i > 2 && (i - 2) % 3 == 0) {
+            buf[len++] = '.';
+        }
+    }
+    buf[len++] = ',';
+    buf[len++] = digits[1];
+    buf[len++] = digits[0];
+    return len;
 }
 
 bool hasDigit(QByteArrayView text) {
@@ -114,28 +126,46 @@ QString DisplayCurrency::convert(const QString& price) const {
     return value ? formatMoneyGrouped(*value * m_rate) : price;
 }
 
+double DisplayCurrency::conversionRate() const {
+    return m_keepStored ? std::numeric_limits<double>::quiet_NaN() : m_rate;
+}
+
 void DisplayCurrency::appendConverted(QByteArrayView price, QByteArray& out) const {
+    appendConverted(price, conversionRate(), out);
+}
+
+void DisplayCurrency::appendConverted(QByteArrayView price, double rate, QByteArray& out) {
     // A text without any digit is never a number ("-", empty): the usual case for
     // prices not given, and cheap to recognise.
-    if (m_keepStored || !hasDigit(price)) {
+    if (std::isnan(rate) || !hasDigit(price)) {
         out.append(price);
         return;
     }
-    if (isPlainDecimal(price)) {
-        char buf[64];
-        if (price.size() < qsizetype(sizeof buf)) {
-            for (qsizetype i = 0; i < price.size(); ++i) {
-                buf[i] = price[i] == ',' ? '.' : price[i];
-            }
-            double value = 0;
-            const auto [ptr, ec] = std::from_chars(buf, buf + price.size(), value);
-            if (ec == std::errc() && ptr == buf + price.size() &&
-                appendMoney(value * m_rate, out)) {
-                return;
-            }
+    double value = 0;
+    if (parsePlainDecimal(price, value)) {
+        char buf[32];
+        if (const qsizetype len = writeMoney(value * rate, buf); len > 0) {
+            out.append(buf, len);
+            return;
         }
     }
-    out.append(convert(QString::fromUtf8(price)).toUtf8());
+    out.append(converted(price, rate).toUtf8());
+}
+
+QString DisplayCurrency::converted(QByteArrayView price, double rate) {
+    if (std::isnan(rate) || !hasDigit(price)) {
+        return QString::fromUtf8(price);
+    }
+    double value = 0;
+    if (parsePlainDecimal(price, value)) {
+        char buf[32];
+        if (const qsizetype len = writeMoney(value * rate, buf); len > 0) {
+            return QString::fromLatin1(buf, len);
+        }
+    }
+    const QString text = QString::fromUtf8(price);
+    const auto general = parseDecimal(text);
+    return general ? formatMoneyGrouped(*general * rate) : text;
 }
 
 } // namespace numarium

@@ -20,9 +20,14 @@ public:
     // A price text in the display currency: two decimals, a decimal comma and "." between
     // groups of three integer digits. A text that is no number comes back unchanged.
     QString convert(const QString& price) const;
-    // The same on UTF-8 bytes, appended to out. The loader converts four prices per coin;
-    // this avoids building a text for each of them.
+    // The same on UTF-8 bytes, appended to out.
     void appendConverted(QByteArrayView price, QByteArray& out) const;
+
+    // The factor a price is multiplied by, or NaN when prices stay as stored. Grid rows
+    // keep this one number and convert their prices only when they are shown.
+    double conversionRate() const;
+    static QString converted(QByteArrayView price, double conversionRate);
+    static void appendConverted(QByteArrayView price, double conversionRate, QByteArray& out);
 
 private:
     QString m_symbol = u"€"_qs;

@@ -39,7 +39,7 @@ struct GridSort {
     }
 
     bool operator()(const CatalogueRow& a, const CatalogueRow& b) const {
-        return gridTextLess(a.cell(column), b.cell(column));
+        return CatalogueRow::compare(a, b, column) < 0;
     }
 
     // Sorts a container of rows in place; rows with equal texts keep their order.

@@ -43,6 +43,8 @@ private slots:
         QByteArray bytes("x");
         currency.appendConverted(price.toUtf8(), bytes);
         QCOMPARE(QString::fromUtf8(bytes), u'x' + shown);
+        // Grid rows keep only the rate and convert when a cell is shown.
+        QCOMPARE(DisplayCurrency::converted(price.toUtf8(), currency.conversionRate()), shown);
     }
 
     // The loader formats plain prices itself; it must agree with the shared number helper
@@ -52,7 +54,7 @@ private slots:
         const double rates[] = {1.3945, 0.8926, 123.345, 1.0, 0.5, 3.0};
         for (int i = 0; i < 20000; ++i) {
             QString price;
-            switch (i % 4) {
+            switch (i % 5) {
             case 0:
                 price = QString::number(random.bounded(100000));
                 break;
@@ -63,8 +65,11 @@ private slots:
             case 2: // eighths: exact halves of a cent with the rates 1, 0,5 and 3
                 price = formatGeneral(random.bounded(80000) / 8.0);
                 break;
-            default:
+            case 3:
                 price = u"-%1,%2"_qs.arg(random.bounded(1000)).arg(random.bounded(1000));
+                break;
+            default: // up to fifteen digits, around the largest values kept to the cent
+                price = QString::number(random.generate64() % 1000000000000000ULL);
                 break;
             }
             const double rate = rates[i % 6];
@@ -72,7 +77,8 @@ private slots:
             QByteArray fast;
             currency.appendConverted(price.toUtf8(), fast);
             const QString expected = formatMoneyGrouped(*parseDecimal(price) * rate);
-            if (QString::fromUtf8(fast) != expected) {
+            const QString shown = DisplayCurrency::converted(price.toUtf8(), rate);
+            if (QString::fromUtf8(fast) != expected || shown != expected) {
                 QFAIL(qPrintable(u"%1 * %2: %3, expected %4"_qs.arg(price).arg(rate).arg(
                     QString::fromUtf8(fast), expected)));
             }

@@ -54,6 +54,29 @@ private slots:
         QCOMPARE(viaOrder, numbers);
     }
 
+    // Rows compare their stored bytes; the order must be the grid's text order.
+    void rowComparisonIsTheTextOrder_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addRow("case") << u"abc"_qs << u"ABD"_qs;
+        QTest::addRow("digits before letters") << u"1850"_qs << u"Onbekend"_qs;
+        QTest::addRow("prefix") << u"1850"_qs << u"1850a"_qs;
+        QTest::addRow("accented letters") << u"éa"_qs << u"Éb"_qs;
+        QTest::addRow("equal but for case") << u"Ca."_qs << u"ca."_qs;
+    }
+    void rowComparisonIsTheTextOrder() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const auto sign = [](int v) { return (v > 0) - (v < 0); };
+        const int expected = sign(a.compare(b, Qt::CaseInsensitive));
+        QCOMPARE(
+            sign(CatalogueRow::compare(row(u"x"_qs, a, a), row(u"y"_qs, b, b), CatalogueRow::Year)),
+            expected);
+        QCOMPARE(sign(CatalogueRow::compare(row(u"x"_qs, a, a), row(u"y"_qs, b, b),
+                                            CatalogueRow::NominalValue)),
+                 expected);
+    }
+
     void catalogueOrderMeansReloading() {
         QVERIFY(!GridSort::columnOf(GridSort::Command::Catalogue).has_value());
     }
@@ -68,7 +91,7 @@ private slots:
         }
         QCOMPARE(cells, (QStringList{u"KM1.ns."_qs, u"1 cent"_qs, u"1850"_qs, QString(), u"1,00"_qs,
                                      u"-"_qs, QString(), u"4"_qs, QString(), u"Rare"_qs}));
-        QCOMPARE(CatalogueRow().cell(CatalogueRow::PriceFDC).size(), 0);
+        QCOMPARE(CatalogueRow().text(CatalogueRow::PriceFDC), QString());
     }
 };
 
