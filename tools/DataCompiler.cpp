@@ -133,8 +133,10 @@ SourceProblems encodeLines(const QStringList& lines, const QByteArray& key, QByt
     return problems;
 }
 
-CompileReport checkCatalogue(const QString& sourcePath) {
-    QStringList lines;
+namespace {
+
+// Reads and checks a catalogue source; the report is refused or holds the summary.
+CompileReport checkedCatalogue(const QString& sourcePath, QStringList& lines) {
     SourceProblems problems = readSourceLines(sourcePath, lines);
     CatalogueSourceSummary summary;
     if (problems.isEmpty()) {
@@ -157,14 +159,20 @@ CompileReport checkCatalogue(const QString& sourcePath) {
     return report;
 }
 
+} // namespace
+
+CompileReport checkCatalogue(const QString& sourcePath) {
+    QStringList lines;
+    return checkedCatalogue(sourcePath, lines);
+}
+
 CompileReport compileCatalogue(const QString& sourcePath, const QString& outputPath,
                                const QByteArray& key) {
-    CompileReport report = checkCatalogue(sourcePath);
+    QStringList lines;
+    const CompileReport report = checkedCatalogue(sourcePath, lines);
     if (!report.ok) {
         return report;
     }
-    QStringList lines;
-    readSourceLines(sourcePath, lines);
     QByteArray encoded;
     SourceProblems problems = encodeLines(lines, key, encoded);
     if (problems.isEmpty()) {
