@@ -65,8 +65,23 @@ public:
     void MenuItemUpdatesClick();
     void MenuItemModeVerzamelingClick();
     void MenuItemModeCatalogusClick();
-    // Collection side.
+    // Collection side (CoinsCollection.cpp).
     void LaadVerzameling(const QString& fileName);
+    // Opens the coin editor: "NIEUW-EIGEN" a coin of one's own, "EDIT-MUNT" the selected
+    // collection coin, anything else (a catalogue number) CurrentCoin from the catalogue.
+    void MuntbijvoegenCollectie(const QString& param);
+    void MenuItemOpenVerzamelingClick();
+    void MenuItemRecentClick(int index);
+    void MenuItemSluitenVerzamelingClick();
+    void MenuItemNieuweVerzamelingClick();
+    void MenuItemEditVerzamelingClick();
+    void MenuItemWenslijstClick();
+    void SpeedButton1Click();
+    void PopUpBijVerzamelingClick();
+    void PopUpWenslijstClick();
+    // What a successful collection load enables in this window.
+    void collectionLoaded();
+    bool isClosing() const { return m_closed; }
 
     // Reads one coin into CurrentCoin and shows its photos and details.
     void Laadmunt(const QString& fileName, const QString& number);
@@ -229,6 +244,7 @@ private:
     void connectCatalogueHandlers(); // CoinsCatalogue.cpp
     void connectCoinHandlers();      // CoinsCoin.cpp
     void connectWebHandlers();       // CoinsWeb.cpp
+    void connectCollectionHandlers(); // CoinsCollection.cpp
     // The open collection's part of the statistics.
     void fillCollectionFigures(CatalogueStatistics::Input& figures);
     void fillFilterLists(const LoadResult& result);

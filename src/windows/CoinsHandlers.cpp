@@ -27,6 +27,7 @@ void TForm1::connectHandlers() {
     connectCatalogueHandlers();
     connectCoinHandlers();
     connectWebHandlers();
+    connectCollectionHandlers();
 }
 
 void TForm1::MenuItemModeVerzamelingClick() {

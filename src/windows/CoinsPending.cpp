@@ -10,10 +10,30 @@ void TForm1::MenuItemUpdatesClick() {
     m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
 }
 
-void TForm1::LaadVerzameling(const QString&) {}
 
 } // namespace numarium
 
+
+#include "Collectie.h"
+
 namespace numarium {
-void TForm1::fillCollectionFigures(CatalogueStatistics::Input&) {}
+
+void TForm1::MuntbijvoegenCollectie(const QString&) {
+    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+}
+
+void TForm1::MenuItemNieuweVerzamelingClick() {
+    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+}
+
+void TForm1::MenuItemEditVerzamelingClick() {
+    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+}
+
+void TForm1::MenuItemWenslijstClick() {
+    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+}
+
+void TForm2::SpeedButtonToonFotosClick() {}
+
 } // namespace numarium

@@ -15,10 +15,11 @@ namespace numarium {
 
 TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_form1(mainWindow) {
     setObjectName(u"Form2"_qs);
-    setWindowTitle(u"Haldervin's Coin Collector: "_qs);
+    setWindowTitle(u"Haldervin's Coin Collector: "_qs + m_program.Vertaal(u"Geen verzameling geladen"_qs));
     buildMenus();
     buildForm();
     resize(900, 560);
+    connectHandlers();
     const int widths[] = {48, 150, 110, 60, 120, 90, 110, 160};
     for (int c = 0; c < 8; ++c) {
         StringGrid1->setColumnWidth(c, widths[c]);

@@ -3,9 +3,13 @@
 #pragma once
 
 #include "Program.h"
+#include "collection/CatalogueReconciler.h"
+#include "collection/CollectionRow.h"
+#include "collection/CollectionState.h"
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -34,6 +38,29 @@ public:
     QString statusText(int panel) const;
 
     bool AllFiltersOff = true;
+
+    // Reads the collection at settings.collectionPath into the list, the filters, the
+    // totals in program.collection and the details panel (converting old files and
+    // checking against changed catalogues on the way).
+    void LaadVerzameling();
+    // Rebuilds the list from the file under the current filters.
+    void ReloadFiltered();
+    // Shows the coin of the selected row in the details panel (the list's click).
+    void StringGrid1Click();
+    // Back to the state without a collection.
+    void clearCollection();
+
+    // The Number in column 0 of the selected row; nothing when no coin row is selected.
+    std::optional<int> selectedNumber() const;
+    int selectedRow() const;
+    void selectRow(int row);
+    int coinRowCount() const;
+    // For the coin editor: a new row at the end, and new texts for the selected row
+    // (column 0 keeps its Number).
+    void appendCollectionRow(const CollectionRow& row);
+    void setSelectedRowCells(const CollectionRow& row);
+    // The catalogue coin lookup the collection code uses (prices in the display currency).
+    CatalogueCoinLookup catalogueLookup() const;
 
     QMenu* MenuItemBestand = nullptr;
     QAction* MenuItemOpenVerzameling = nullptr;
@@ -136,9 +163,33 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButtonHide = nullptr;
 
+    // Handlers.
+    void FormShow();
+    void filterChanged();
+    void SpeedButton2Click();
+    void MenuItemDetailsClick();
+    void sortOnColumn(int column);
+    void moveSelected(int step);
+    void SpeedButtonSaveVolgordeClick();
+    void SpeedButtonAddCoinClick();
+    void SpeedButtonEditMuntClick();
+    void SpeedButton1Click();
+    void SpeedButtonToonFotosClick();
+    void MenuItemModeCatalogusClick();
+    // Captions of every command, label and list title in the user's language.
+    void translateCaptions();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
-    void buildMenus(); // CollectieForm.cpp
-    void buildForm();  // CollectieForm.cpp
+    void buildMenus();      // CollectieForm.cpp
+    void buildForm();       // CollectieForm.cpp
+    void connectHandlers(); // CollectieHandlers.cpp
+    void clearDetails();
+    void setOrderControlsEnabled(bool enabled);
+    CollectionFilter currentFilter() const;
 
     Program& m_program;
     TForm1& m_form1;

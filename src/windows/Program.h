@@ -4,12 +4,15 @@
 #pragma once
 
 #include "catalogue/CatalogueCoin.h"
+#include "collection/CollectionState.h"
 #include "core/Clock.h"
 #include "core/Dictionary.h"
 #include "core/Folders.h"
 #include "core/ProcessRunner.h"
 #include "core/Prompter.h"
 #include "core/Settings.h"
+
+#include <optional>
 
 namespace numarium {
 
@@ -47,6 +50,13 @@ public:
     bool startingUp = true;
 
     LoadedCatalogue catalogue;
+
+    // The open collection. Its path is settings.collectionPath (empty when none is open);
+    // state.path follows it after every load.
+    CollectionState collection;
+    bool collectionLoaded = false;
+    // The coin shown in the collection window's details panel.
+    std::optional<FetchedCoin> selectedCollectionCoin;
     QString editorMode;        // "BIJVOEGEN", "NIEUW" or "EDIT"
     bool dealersOrClubs = false; // false: dealers, true: clubs
 };

@@ -1,5 +1,6 @@
 #include "TextGridModel.h"
 
+#include <QMimeData>
 #include <algorithm>
 
 namespace numarium {
@@ -136,6 +137,70 @@ void TextGridModel::sortByColumnText(int column) {
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+namespace {
+constexpr char RowMimeType[] = "application/x-numarium-row";
+}
+
+Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    return index.isValid() ? base | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions TextGridModel::supportedDropActions() const {
+    return Qt::MoveAction;
+}
+
+QStringList TextGridModel::mimeTypes() const {
+    return {QString::fromLatin1(RowMimeType)};
+}
+
+QMimeData* TextGridModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) {
+        return nullptr;
+    }
+    auto* data = new QMimeData();
+    data->setData(QString::fromLatin1(RowMimeType), QByteArray::number(indexes.first().row()));
+    return data;
+}
+
+bool TextGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                 const QModelIndex& parent) {
+    if (action != Qt::MoveAction || data == nullptr || !data->hasFormat(QString::fromLatin1(RowMimeType))) {
+        return false;
+    }
+    bool ok = false;
+    const int from = data->data(QString::fromLatin1(RowMimeType)).toInt(&ok);
+    if (!ok || from < 0 || from >= rowCount()) {
+        return false;
+    }
+    // Dropped on a row: in its place; between rows: before that row; below all: at the end.
+    int to = parent.isValid() ? parent.row() : (row < 0 ? rowCount() - 1 : row);
+    if (!parent.isValid() && row >= 0 && row > from) {
+        to = row - 1;
+    }
+    to = std::clamp(to, 0, rowCount() - 1);
+    moveRow(from, to);
+    m_dropMoved = true;
+    emit rowDragged(from, to);
+    return true;
+}
+
+bool TextGridModel::removeRows(int row, int count, const QModelIndex& parent) {
+    // The drop above already moved the row; the view's request to remove the original
+    // is answered without removing anything.
+    if (m_dropMoved) {
+        m_dropMoved = false;
+        return true;
+    }
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) {
+        return false;
+    }
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    endRemoveRows();
+    return true;
 }
 
 } // namespace numarium

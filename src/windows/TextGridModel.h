@@ -36,10 +36,24 @@ public:
     // Stable sort of all rows by one column's text, ignoring case.
     void sortByColumnText(int column);
 
+    // Rows can be dragged to another place in the same view.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+signals:
+    // A row was dragged from one place to another.
+    void rowDragged(int from, int to);
+
 private:
     int m_columns;
     QStringList m_headings;
     std::vector<QStringList> m_rows;
+    bool m_dropMoved = false; // the view asks to remove the dragged row after a move
 };
 
 } // namespace numarium

@@ -1,0 +1,519 @@
+// The collection window's commands: loading and filtering the list, the details panel,
+// sorting, moving and storing the order, removing coins and the mode switches.
+#include "Collectie.h"
+
+#include "Coins.h"
+#include "TextGridModel.h"
+#include "catalogue/CoinLookup.h"
+#include "collection/CollectionFile.h"
+#include "collection/CollectionLoader.h"
+#include "collection/GradeScale.h"
+#include "core/Errors.h"
+#include "core/Numbers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
+
+namespace numarium {
+
+namespace {
+QStringList cellsOf(const CollectionRow& row) {
+    QStringList cells;
+    cells.reserve(CollectionRow::ColumnCount);
+    for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
+        cells << row.cell(c);
+    }
+    return cells;
+}
+
+void setItems(QComboBox* box, const QStringList& items) {
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+}
+} // namespace
+
+CatalogueCoinLookup TForm2::catalogueLookup() const {
+    const DisplayCurrency currency(m_program.settings.currencySymbol, m_program.displayRate);
+    return [currency](const QString& path, const QString& number) -> std::optional<CatalogueCoin> {
+        const CoinLookupResult found = CoinLookup(currency).find(path, number);
+        if (found.status == CoinLookupResult::Status::Failed || !found.hasCoin) {
+            return std::nullopt;
+        }
+        return found.coin;
+    };
+}
+
+std::optional<int> TForm2::selectedNumber() const {
+    const int row = selectedRow();
+    if (row < 0) {
+        return std::nullopt;
+    }
+    return parseInteger(gridModel->cell(row, 0));
+}
+
+int TForm2::selectedRow() const {
+    const QModelIndex current = StringGrid1->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TForm2::selectRow(int row) {
+    if (row < 0 || row >= gridModel->rowCount()) {
+        return;
+    }
+    StringGrid1->setCurrentIndex(gridModel->index(row, 0));
+    StringGrid1->selectionModel()->select(gridModel->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int TForm2::coinRowCount() const {
+    return gridModel->rowCount();
+}
+
+void TForm2::appendCollectionRow(const CollectionRow& row) {
+    gridModel->appendRow(cellsOf(row));
+}
+
+void TForm2::setSelectedRowCells(const CollectionRow& row) {
+    const int selected = selectedRow();
+    for (int c = 1; c < CollectionRow::ColumnCount; ++c) {
+        gridModel->setCell(selected, c, row.cell(c));
+    }
+}
+
+void TForm2::clearDetails() {
+    for (QLabel* label : {LabelMuntOmschrijving, LabelCatalogusLink, LabelLand2, LabelNomWaarde2, LabelJaar2,
+                          LabelKwaliteit2, LabelCatWaarde2, LabelExtraKwaliteit2, LabelMetaal2,
+                          LabelGewicht2, LabelDiameter2, LabelRand2, LabelOorsprong2}) {
+        label->clear();
+    }
+    LabelEuro->hide();
+    MemoInfo->clear();
+    LabelVolgnummer->setText(u"0 / 0"_qs);
+    SpeedButtonToonFotos->setEnabled(false);
+}
+
+void TForm2::LaadVerzameling() {
+    CollectionLoader loader(m_program.prompter, m_program.dictionary,
+                            CollectionEnvironment::from(m_program.settings, m_program.displayRate,
+                                                        m_program.folders.catalogueFolder(),
+                                                        catalogueLookup()));
+    const CollectionLoadResult result = loader.LoadCollection(m_program.settings.collectionPath);
+    if (result.status == CollectionLoadResult::Status::Closed) {
+        m_form1.MenuItemSluitenVerzamelingClick();
+        return;
+    }
+    m_program.collection = result.state;
+    if (result.status == CollectionLoadResult::Status::NotFound) {
+        gridModel->clear();
+        setItems(ComboBoxLand, result.filters.countries);
+        setItems(ComboBoxNomWaarde, result.filters.values);
+        setItems(ComboBoxJaar1, {});
+        setItems(ComboBoxJaar2, {});
+        clearDetails();
+        return;
+    }
+    if (result.status == CollectionLoadResult::Status::Failed) {
+        // The loader has told the user; what was read stays on show.
+        if (result.rows.isEmpty()) {
+            return;
+        }
+    }
+    m_program.collectionLoaded = true;
+    gridModel->clear();
+    std::vector<QStringList> rows;
+    rows.reserve(static_cast<std::size_t>(result.rows.size()));
+    for (const CollectionRow& row : result.rows) {
+        rows.push_back(cellsOf(row));
+    }
+    gridModel->appendRows(std::move(rows));
+
+    setItems(ComboBoxLand, result.filters.countries);
+    setItems(ComboBoxNomWaarde, result.filters.values);
+    setItems(ComboBoxJaar1, result.filters.yearsFrom);
+    setItems(ComboBoxJaar2, result.filters.yearsTo);
+    ComboBoxLand->setCurrentIndex(ComboBoxLand->count() > 0 ? 0 : -1);
+    ComboBoxNomWaarde->setCurrentIndex(ComboBoxNomWaarde->count() > 0 ? 0 : -1);
+    ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->count() > 0 ? 0 : -1);
+    ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->count() - 1);
+    AllFiltersOff = true;
+
+    const QString status = m_program.collection.statusText();
+    setStatusText(1, status);
+    m_form1.setStatusText(1, status);
+    setStatusText(2, m_program.collection.currency);
+    setWindowTitle(m_program.collection.windowTitle());
+    m_form1.collectionLoaded();
+    MenuItemSluitenVerzameling->setEnabled(true);
+    LabelEuro->setText(m_program.collection.currency);
+
+    if (gridModel->rowCount() > 0) {
+        selectRow(0);
+        StringGrid1Click();
+    } else {
+        m_program.selectedCollectionCoin.reset();
+        clearDetails();
+    }
+}
+
+CollectionFilter TForm2::currentFilter() const {
+    CollectionFilter filter;
+    if (ComboBoxLand->currentIndex() > 0) {
+        filter.country = ComboBoxLand->currentText();
+    }
+    if (ComboBoxNomWaarde->currentIndex() > 0) {
+        filter.nominalValue = ComboBoxNomWaarde->currentText();
+    }
+    filter.yearFrom = ComboBoxJaar1->currentText();
+    filter.yearTo = ComboBoxJaar2->currentText();
+    return filter;
+}
+
+void TForm2::ReloadFiltered() {
+    AllFiltersOff = ComboBoxLand->currentIndex() <= 0 && ComboBoxNomWaarde->currentIndex() <= 0 &&
+                    ComboBoxJaar1->currentIndex() <= 0 &&
+                    ComboBoxJaar2->currentIndex() == ComboBoxJaar2->count() - 1;
+    if (!AllFiltersOff) {
+        setOrderControlsEnabled(false);
+    }
+    gridModel->clear();
+    CollectionLoader loader(m_program.prompter, m_program.dictionary,
+                            CollectionEnvironment::from(m_program.settings, m_program.displayRate,
+                                                        m_program.folders.catalogueFolder(),
+                                                        catalogueLookup()));
+    const QList<CollectionRow> rows = loader.ReloadFiltered(m_program.settings.collectionPath, currentFilter());
+    std::vector<QStringList> cells;
+    cells.reserve(static_cast<std::size_t>(rows.size()));
+    for (const CollectionRow& row : rows) {
+        cells.push_back(cellsOf(row));
+    }
+    gridModel->appendRows(std::move(cells));
+    if (gridModel->rowCount() == 0) {
+        clearDetails();
+        return;
+    }
+    selectRow(0);
+    StringGrid1Click();
+}
+
+void TForm2::filterChanged() {
+    const int from = parseInteger(ComboBoxJaar1->currentText()).value_or(-1);
+    const int to = parseInteger(ComboBoxJaar2->currentText()).value_or(-1);
+    if (to < from) {
+        const QString first = ComboBoxJaar1->currentText();
+        const QString second = ComboBoxJaar2->currentText();
+        const QSignalBlocker b1(ComboBoxJaar1);
+        const QSignalBlocker b2(ComboBoxJaar2);
+        ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->findText(second, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    ReloadFiltered();
+}
+
+void TForm2::SpeedButton2Click() {
+    ComboBoxLand->setCurrentIndex(ComboBoxLand->count() > 0 ? 0 : -1);
+    ComboBoxNomWaarde->setCurrentIndex(ComboBoxNomWaarde->count() > 0 ? 0 : -1);
+    ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->count() > 0 ? 0 : -1);
+    ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->count() - 1);
+    ReloadFiltered();
+}
+
+void TForm2::StringGrid1Click() {
+    const int row = selectedRow();
+    if (gridModel->rowCount() == 0 || row < 0) {
+        m_program.selectedCollectionCoin.reset();
+        MemoInfo->clear();
+        return;
+    }
+    const std::optional<int> number = parseInteger(gridModel->cell(row, 0));
+    MemoInfo->clear();
+    if (!number) {
+        return;
+    }
+    CollectionLoader loader(m_program.prompter, m_program.dictionary,
+                            CollectionEnvironment::from(m_program.settings, m_program.displayRate,
+                                                        m_program.folders.catalogueFolder(),
+                                                        catalogueLookup()));
+    const std::optional<FetchedCoin> fetched = loader.FetchCoin(m_program.settings.collectionPath, *number);
+    if (!fetched) {
+        return;
+    }
+    m_program.selectedCollectionCoin = fetched;
+    const CollectionCoin& coin = fetched->coin;
+    MemoInfo->setPlainText(coin.notes.join(u'\n'));
+    SpeedButtonToonFotos->setEnabled((coin.photos[0] + coin.photos[1] + coin.photos[2]).size() >= 4);
+    LabelMuntOmschrijving->setText(coin.description);
+    LabelVolgnummer->setText(QString::number(coin.number) + u" / "_qs +
+                             QString::number(m_program.collection.coinCount));
+    LabelCatalogusLink->setText(coin.catalogueLink);
+    LabelLand2->setText(m_program.Vertaal(coin.country));
+    LabelNomWaarde2->setText(coin.nominalValue);
+    LabelJaar2->setText(coin.year);
+    LabelKwaliteit2->setText(fetched->gradeText);
+    LabelCatWaarde2->setText(coin.catalogueValue);
+    LabelEuro->setVisible(coin.catalogueValue.size() > 1);
+    LabelExtraKwaliteit2->setText(coin.gradeExtra);
+    LabelMetaal2->setText(coin.metal);
+    LabelDiameter2->setText(coin.diameter);
+    LabelGewicht2->setText(coin.weight);
+    LabelRand2->setText(m_program.Vertaal(coin.edge));
+    LabelOorsprong2->setText(coin.origin);
+}
+
+void TForm2::clearCollection() {
+    gridModel->clear();
+    for (QComboBox* box : {ComboBoxLand, ComboBoxNomWaarde, ComboBoxJaar1, ComboBoxJaar2}) {
+        setItems(box, {});
+    }
+    clearDetails();
+    LabelVolgnummer->setText(u"# / #"_qs);
+    setStatusText(1, QString());
+    setWindowTitle(u"Haldervin's Coin Collector: "_qs + m_program.Vertaal(u"Geen verzameling geladen"_qs));
+    MenuItemSluitenVerzameling->setEnabled(false);
+    MenuItemEditVerzameling->setEnabled(false);
+    m_program.selectedCollectionCoin.reset();
+}
+
+void TForm2::MenuItemDetailsClick() {
+    if (PanelDetails->isVisible()) {
+        PanelDetails->hide();
+        MenuItemDetails->setText(m_program.Vertaal(u"Toon Details"_qs));
+    } else {
+        PanelDetails->show();
+        MenuItemDetails->setText(m_program.Vertaal(u"Verberg Details"_qs));
+    }
+}
+
+void TForm2::sortOnColumn(int column) {
+    gridModel->sortByColumnText(column);
+}
+
+void TForm2::setOrderControlsEnabled(bool enabled) {
+    SpeedButtonSaveVolgorde->setEnabled(enabled);
+    MenuItemVolgordeOpslaan1->setEnabled(enabled);
+    MenuItemVolgordeOpslaan2->setEnabled(enabled);
+}
+
+void TForm2::moveSelected(int step) {
+    const int row = selectedRow();
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= gridModel->rowCount()) {
+        return;
+    }
+    gridModel->moveRow(row, target);
+    selectRow(target);
+    if (AllFiltersOff) {
+        setOrderControlsEnabled(true);
+    }
+}
+
+void TForm2::SpeedButtonSaveVolgordeClick() {
+    if (!m_program.prompter.question(m_program.Vertaal(u"Huidige volgorde opslaan?"_qs))) {
+        return;
+    }
+    setOrderControlsEnabled(false);
+    QList<int> numbers;
+    const int rows = std::min(gridModel->rowCount(), m_program.collection.coinCount);
+    for (int r = 0; r < rows; ++r) {
+        numbers << parseInteger(gridModel->cell(r, 0)).value_or(0);
+    }
+    CollectionFile file(m_program.settings.collectionPath, [this](const QString& t) { return m_program.Vertaal(t); });
+    const SaveResult saved = file.ReorderCoins(numbers);
+    if (!saved) {
+        m_program.prompter.information(saved.error);
+        setOrderControlsEnabled(true);
+        return;
+    }
+    for (int r = 0; r < rows; ++r) {
+        gridModel->setCell(r, 0, QString::number(r + 1));
+    }
+}
+
+void TForm2::SpeedButtonAddCoinClick() {
+    if (m_program.settings.collectionPath.isEmpty()) {
+        m_program.prompter.information(m_program.Vertaal(u"Gelieve eerst een verzameling te openen."_qs));
+        return;
+    }
+    m_form1.MuntbijvoegenCollectie(u"NIEUW-EIGEN"_qs);
+    if (gridModel->rowCount() == 1) {
+        selectRow(0);
+    }
+    if (gridModel->rowCount() > 0) {
+        StringGrid1Click();
+    }
+}
+
+void TForm2::SpeedButtonEditMuntClick() {
+    if (selectedRow() < 0) {
+        return;
+    }
+    m_form1.MuntbijvoegenCollectie(u"EDIT-MUNT"_qs);
+    StringGrid1Click();
+}
+
+void TForm2::SpeedButton1Click() {
+    const int row = selectedRow();
+    if (row < 0) {
+        return;
+    }
+    if (!m_program.prompter.question(m_program.Vertaal(u"Geselecteerde munt verwijderen?"_qs))) {
+        return;
+    }
+    const QString& path = m_program.settings.collectionPath;
+    if (QFileInfo(path).isFile()) {
+        const std::optional<int> number = parseInteger(gridModel->cell(row, 0));
+        if (!number) {
+            return;
+        }
+        CollectionFile file(path, [this](const QString& t) { return m_program.Vertaal(t); });
+        const bool renumber = m_program.settings.renumberOnDelete;
+        const RemoveResult removed = file.RemoveCoin(*number, renumber);
+        if (!removed.result) {
+            m_program.prompter.information(removed.result.error);
+            return;
+        }
+        gridModel->removeRowAt(row);
+        m_program.collection.coinCount -= 1;
+        if (const auto value = parseDecimal(removed.removed.catalogueValue)) {
+            m_program.collection.totalCatalogueValue -= *value;
+        }
+        if (renumber) {
+            for (int r = 0; r < gridModel->rowCount(); ++r) {
+                const std::optional<int> old = parseInteger(gridModel->cell(r, 0));
+                if (old && removed.newNumbers.contains(*old)) {
+                    gridModel->setCell(r, 0, QString::number(removed.newNumbers.value(*old)));
+                }
+            }
+        }
+        if (gridModel->rowCount() > 0) {
+            selectRow(std::min(row, gridModel->rowCount() - 1));
+        }
+    }
+    StringGrid1Click();
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    // Hiding this window brings the catalogue back.
+    if (!event->spontaneous()) {
+        m_form1.MenuItemModeVerzameling->setChecked(false);
+        if (!m_form1.isVisible() && !m_form1.isClosing()) {
+            m_form1.show();
+        }
+    }
+}
+
+void TForm2::FormShow() {
+    const Settings& s = m_program.settings;
+    setWindowTitle(s.collectionPath.size() > 3
+                       ? m_program.collection.windowTitle()
+                       : u"Haldervin's Coin Collector: "_qs + m_program.Vertaal(u"Geen verzameling geladen"_qs));
+    translateCaptions();
+    setStatusText(0, m_form1.statusText(0));
+    setStatusText(1, m_form1.statusText(1));
+    setStatusText(2, m_program.collection.currency);
+    if (!m_program.collectionLoaded && QFileInfo(s.collectionPath).isFile()) {
+        LaadVerzameling();
+    }
+    if (s.autoShowCoinDetails && !PanelDetails->isVisible()) {
+        MenuItemDetailsClick();
+    }
+}
+
+void TForm2::MenuItemModeCatalogusClick() {
+    // The item has already flipped its own check mark.
+    if (!MenuItemModeCatalogus->isChecked()) {
+        m_form1.hide();
+        show();
+    } else {
+        m_form1.show();
+    }
+}
+
+void TForm2::connectHandlers() {
+    connect(ComboBoxLand, &QComboBox::activated, this, [this] { filterChanged(); });
+    connect(ComboBoxNomWaarde, &QComboBox::activated, this, [this] { filterChanged(); });
+    connect(ComboBoxJaar1, &QComboBox::activated, this, [this] { filterChanged(); });
+    connect(ComboBoxJaar2, &QComboBox::activated, this, [this] { filterChanged(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(StringGrid1, &QTableView::clicked, this, [this] { StringGrid1Click(); });
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (current.isValid() && previous.isValid()) {
+                    StringGrid1Click();
+                }
+            });
+    connect(StringGrid1, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(pos)); });
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column <= 5) {
+            sortOnColumn(column);
+            if (AllFiltersOff) {
+                SpeedButtonSaveVolgorde->setEnabled(true);
+            }
+        }
+    });
+    connect(gridModel, &TextGridModel::rowDragged, this, [this](int, int to) {
+        selectRow(to);
+        if (AllFiltersOff) {
+            setOrderControlsEnabled(true);
+        }
+    });
+    const std::pair<QAction*, int> sorts[] = {
+        {MenuItemSorteerOrigineel, 0}, {MenuItemSorteerOrigineel1, 0}, {MenuItemSorteerLand, 1},
+        {MenuItemSorteerLand1, 1},     {MenuItemSorteerCatNr, 2},      {MenuItemSorteerCatNr1, 2},
+        {MenuItemSorteerNomWaarde, 3}, {MenuItemSorteerNomWaarde1, 3}, {MenuItemSorteerJaartal, 4},
+        {MenuItemSorteerJaartal1, 4},  {MenuItemSorteerKwaliteit, 5},  {MenuItemSorteerKwaliteit1, 5}};
+    for (const auto& [action, column] : sorts) {
+        connect(action, &QAction::triggered, this, [this, column = column] { sortOnColumn(column); });
+    }
+    connect(MenuItemDetails, &QAction::triggered, this, [this] { MenuItemDetailsClick(); });
+    connect(SpeedButtonUp, &QToolButton::clicked, this, [this] { moveSelected(-1); });
+    connect(SpeedButtonDown, &QToolButton::clicked, this, [this] { moveSelected(1); });
+    connect(SpeedButtonSaveVolgorde, &QToolButton::clicked, this, [this] { SpeedButtonSaveVolgordeClick(); });
+    for (QAction* a : {MenuItemVolgordeOpslaan1, MenuItemVolgordeOpslaan2}) {
+        connect(a, &QAction::triggered, this, [this] { SpeedButtonSaveVolgordeClick(); });
+    }
+    connect(SpeedButtonAddCoin, &QToolButton::clicked, this, [this] { SpeedButtonAddCoinClick(); });
+    connect(MenuItemMuntBijvoegen, &QAction::triggered, this, [this] { SpeedButtonAddCoinClick(); });
+    connect(SpeedButtonEditMunt, &QToolButton::clicked, this, [this] { SpeedButtonEditMuntClick(); });
+    for (QAction* a : {MenuItemEditMunt1, MenuItemEditMunt2}) {
+        connect(a, &QAction::triggered, this, [this] { SpeedButtonEditMuntClick(); });
+    }
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    for (QAction* a : {MenuItemUitVerzameling, MenuItemUitVerzameling2}) {
+        connect(a, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+    }
+    connect(SpeedButtonHide, &QToolButton::clicked, this, [this] { hide(); });
+    for (QAction* a : {MenuItemVerberg, MenuItemModeVerzameling}) {
+        connect(a, &QAction::triggered, this, [this] { hide(); });
+    }
+    connect(MenuItemModeCatalogus, &QAction::triggered, this, [this] { MenuItemModeCatalogusClick(); });
+    connect(MenuItemSluiten, &QAction::triggered, this, [this] { m_form1.close(); });
+    connect(MenuItemOpenVerzameling, &QAction::triggered, this, [this] { m_form1.MenuItemOpenVerzamelingClick(); });
+    connect(MenuItemRecent1, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(0); });
+    connect(MenuItemRecent2, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(1); });
+    connect(MenuItemRecent3, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(2); });
+    connect(MenuItemSluitenVerzameling, &QAction::triggered, this,
+            [this] { m_form1.MenuItemSluitenVerzamelingClick(); });
+    connect(MenuItemNieuweVerzameling, &QAction::triggered, this, [this] { m_form1.MenuItemNieuweVerzamelingClick(); });
+    connect(MenuItemEditVerzameling, &QAction::triggered, this, [this] { m_form1.MenuItemEditVerzamelingClick(); });
+    connect(MenuItemWenslijst, &QAction::triggered, this, [this] { m_form1.MenuItemWenslijstClick(); });
+    connect(SpeedButtonToonFotos, &QToolButton::clicked, this, [this] { SpeedButtonToonFotosClick(); });
+}
+
+} // namespace numarium
