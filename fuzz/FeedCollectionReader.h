@@ -41,14 +41,14 @@ inline QString feedCollectionReader(const QByteArray& data) {
     qsizetype at = 0;
     int records = 0;
     while (scanner.next(piece)) {
-        if (piece.lines.isEmpty()) {
+        if (piece.lineCount() == 0) {
             return QStringLiteral("a piece without lines");
         }
         if (piece.firstLine != at + 1) {
             return QStringLiteral("a piece starts at the wrong line");
         }
-        for (const QByteArray& line : piece.lines) {
-            if (at >= expectedLines.size() || expectedLines.at(at) != line) {
+        for (qsizetype i = 0; i < piece.lineCount(); ++i) {
+            if (at >= expectedLines.size() || expectedLines.at(at) != piece.line(i)) {
                 return QStringLiteral("the walk lost, added or changed a line");
             }
             ++at;
@@ -56,7 +56,7 @@ inline QString feedCollectionReader(const QByteArray& data) {
         if (piece.kind == CollectionPiece::Kind::Record) {
             ++records;
             // A coin the field check accepts reads back exactly as it is written.
-            CollectionCoin coin = CollectionRecord::parse(piece.lines);
+            CollectionCoin coin = CollectionRecord::parse(piece);
             coin.valueFlag = QStringLiteral("1");
             if (!CoinFieldCheck::check(coin) && !coin.catalogueLink.contains(u'\r')) {
                 const CollectionCoin again = CollectionRecord::parse(
@@ -71,7 +71,7 @@ inline QString feedCollectionReader(const QByteArray& data) {
                     return QStringLiteral("a stamp without a name");
                 }
             }
-        } else if (piece.lines.size() != 1) {
+        } else if (piece.lineCount() != 1) {
             return QStringLiteral("a single-line piece with several lines");
         }
     }

@@ -21,16 +21,9 @@ constexpr QChar LineBreak = u'\r';
 // The date of a relinked stamp; no real edition carries it.
 constexpr char RelinkedDate[] = "01-01-0001";
 
-// Where a record's catalogue link is, when the record is long enough to have one.
-bool hasLine(const CollectionPiece& record, qsizetype index) {
-    const qsizetype end = record.closed ? record.lines.size() - 1 : record.lines.size();
-    return index < end;
-}
-
+// The file-name part of a record's catalogue link.
 QString linkName(const CollectionPiece& record) {
-    return hasLine(record, 1)
-               ? CatalogueEdition::fileNamePart(QString::fromUtf8(record.lines.at(1)))
-               : QString();
+    return CatalogueEdition::fileNamePart(record.text(1));
 }
 
 bool isValidName(const QString& name) {
@@ -55,13 +48,19 @@ QString CatalogueReconciler::chooseCatalogue() {
     return isValidName(name) ? name : QString();
 }
 
-ReconcileResult CatalogueReconciler::Reconcile(const QString& collectionPath,
-                                               double collectionRate) {
+ReconcileResult CatalogueReconciler::Reconcile(const QString& collectionPath, double collectionRate,
+                                               const CatalogueSection* known) {
     if (!QFileInfo(collectionPath).isFile()) {
         return {};
     }
     SaveResult failure;
-    switch (runStampPass(collectionPath, failure)) {
+    CatalogueSection section;
+    if (known != nullptr) {
+        section = *known;
+    } else if (!readSection(collectionPath, section, failure)) {
+        return {failure, false, 0};
+    }
+    switch (runStampPass(collectionPath, section, failure)) {
     case StampPass::Failed:
         return {failure, false, 0};
     case StampPass::UpdateValues:
@@ -69,30 +68,42 @@ ReconcileResult CatalogueReconciler::Reconcile(const QString& collectionPath,
     case StampPass::Current:
         break;
     }
-    return {RefreshStamps(collectionPath), false, 0};
+    return {refreshStamps(collectionPath, section), false, 0};
+}
+
+bool CatalogueReconciler::readSection(const QString& collectionPath, CatalogueSection& section,
+                                      SaveResult& failure) const {
+    section = CatalogueSection();
+    CollectionScanner scanner(collectionPath);
+    if (!scanner.isOpen()) {
+        failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        return false;
+    }
+    CollectionPiece piece;
+    while (scanner.next(piece)) {
+        if (piece.kind == Kind::CatalogueMark) {
+            section.present = true;
+        } else if (piece.kind == Kind::StampLine) {
+            section.stampLines.append(piece.line().toByteArray());
+        }
+    }
+    if (scanner.failed()) {
+        failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        return false;
+    }
+    return true;
 }
 
 CatalogueReconciler::StampPass CatalogueReconciler::runStampPass(const QString& collectionPath,
+                                                                 CatalogueSection& section,
                                                                  SaveResult& failure) {
-    for (;;) {
-        CollectionScanner scanner(collectionPath);
-        if (!scanner.isOpen()) {
-            failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
-            return StampPass::Failed;
-        }
-        QList<QByteArray> stampLines;
-        CollectionPiece piece;
-        while (scanner.next(piece)) {
-            if (piece.kind == Kind::StampLine) {
-                stampLines.append(piece.line());
-            }
-        }
-        if (scanner.failed()) {
-            failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+    for (bool first = true;; first = false) {
+        // After a relink or unlink the section is read again from the rewritten file.
+        if (!first && !readSection(collectionPath, section, failure)) {
             return StampPass::Failed;
         }
         bool restart = false;
-        for (const QByteArray& line : stampLines) {
+        for (const QByteArray& line : section.stampLines) {
             const auto stamp = CatalogueStamp::parse(line);
             if (!stamp) {
                 continue;
@@ -151,7 +162,7 @@ SaveResult CatalogueReconciler::Relink(const QString& collectionPath, const QStr
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (piece.kind == Kind::Record && linkName(piece) == oldName) {
-            piece.lines[1] = newLink;
+            piece.setLine(1, newLink);
         } else if (piece.kind == Kind::StampLine) {
             const auto stamp = CatalogueStamp::parse(piece.line());
             if (stamp && stamp->fileName == oldName) {
@@ -172,7 +183,7 @@ SaveResult CatalogueReconciler::Unlink(const QString& collectionPath, const QStr
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (piece.kind == Kind::Record && linkName(piece) == oldName) {
-            piece.lines[1].clear();
+            piece.setLine(1, QByteArrayView());
         } else if (piece.kind == Kind::StampLine) {
             const auto stamp = CatalogueStamp::parse(piece.line());
             if (stamp && stamp->fileName == oldName) {
@@ -199,43 +210,34 @@ QList<QByteArray> CatalogueReconciler::refreshedStamps(const QList<QByteArray>& 
 }
 
 SaveResult CatalogueReconciler::RefreshStamps(const QString& collectionPath) {
-    // Read first: a load of a collection whose stamps are current must not write at all.
-    QList<QByteArray> stampLines;
-    bool hasMark = false;
-    {
-        CollectionScanner scanner(collectionPath);
-        if (!scanner.isOpen()) {
-            return SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
-        }
-        CollectionPiece piece;
-        while (scanner.next(piece)) {
-            if (piece.kind == Kind::CatalogueMark) {
-                hasMark = true;
-            } else if (piece.kind == Kind::StampLine) {
-                stampLines.append(piece.line());
-            }
-        }
-        if (scanner.failed()) {
-            return SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
-        }
+    CatalogueSection section;
+    SaveResult failure;
+    if (!readSection(collectionPath, section, failure)) {
+        return failure;
     }
-    if (!hasMark || refreshedStamps(stampLines) == stampLines) {
+    return refreshStamps(collectionPath, section);
+}
+
+SaveResult CatalogueReconciler::refreshStamps(const QString& collectionPath,
+                                              const CatalogueSection& section) {
+    // A load of a collection whose stamps are current must not write at all.
+    if (!section.present || refreshedStamps(section.stampLines) == section.stampLines) {
         return {};
     }
     CollectionRewrite rewrite(collectionPath);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
-    QList<QByteArray> section;
+    QList<QByteArray> stampLines;
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (piece.kind == Kind::StampLine) {
-            section.append(piece.line());
+            stampLines.append(piece.line().toByteArray());
         } else {
             rewrite.copy(piece);
         }
     }
-    rewrite.writeLines(refreshedStamps(section));
+    rewrite.writeLines(refreshedStamps(stampLines));
     return rewrite.finish();
 }
 
@@ -252,38 +254,35 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (piece.kind == Kind::StampLine) {
-            stampLines.append(piece.line());
+            stampLines.append(piece.line().toByteArray());
             continue;
         }
         if (piece.kind != Kind::Record) {
             rewrite.copy(piece);
             continue;
         }
-        const auto text = [&](qsizetype index) {
-            return hasLine(piece, index) ? QString::fromUtf8(piece.lines.at(index)) : QString();
-        };
         QString link = linkName(piece);
         if (!link.isEmpty() && !CatalogueEdition::exists(m_catalogueFolder, link)) {
             m_prompter.information(
                 Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is niet gevonden.") +
                 LineBreak + Vertaal(u"De vorige catalogus") + u": "_qs + link + LineBreak +
                 Vertaal(u"Kies de catalogus van het volgende land") + u": "_qs +
-                translated(m_translate, text(2)) + LineBreak +
+                translated(m_translate, piece.text(2)) + LineBreak +
                 Vertaal(u"Geen nieuwe catalogus toewijzen verwijderd de link naar de catalogus."));
             link = chooseCatalogue();
-            piece.lines[1] = link.toUtf8();
+            piece.setLine(1, link.toUtf8());
         }
-        const QString number = CollectionRecord::firstField(text(3));
+        const QString number = CollectionRecord::firstField(piece.text(3));
         std::optional<CatalogueCoin> coin;
-        if (!link.isEmpty() && hasLine(piece, 3) && m_lookup) {
+        if (!link.isEmpty() && piece.hasLine(3) && m_lookup) {
             coin = m_lookup(CatalogueEdition::cataloguePath(m_catalogueFolder, link), number);
             if (coin && coin->catalogueNumber != number) {
                 coin.reset(); // a lookup that ran to the end of the file found nothing
             }
         }
-        const auto grade = GradeScale::gradeNumber(CollectionRecord::firstField(text(6)));
-        if (coin && grade && hasLine(piece, 7)) {
-            const auto oldValue = parseDecimal(CollectionRecord::firstField(text(7)));
+        const auto grade = GradeScale::gradeNumber(CollectionRecord::firstField(piece.text(6)));
+        if (coin && grade && piece.hasLine(7)) {
+            const auto oldValue = parseDecimal(CollectionRecord::firstField(piece.text(7)));
             const auto newValue =
                 GradeScale::catalogueValue(*coin, *grade, m_displayRate, collectionRate);
             // Values are stored with two decimals; a difference beyond them is no change
@@ -291,7 +290,8 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
             const bool changed = oldValue.has_value() != newValue.has_value() ||
                                  (oldValue && formatMoney(*oldValue) != formatMoney(*newValue));
             if (changed) {
-                piece.lines[7] = (newValue ? formatMoney(*newValue) : u"-"_qs).toUtf8() + ";1";
+                piece.setLine(
+                    7, QByteArray((newValue ? formatMoney(*newValue) : u"-"_qs).toUtf8() + ";1"));
                 ++changes;
             }
         }

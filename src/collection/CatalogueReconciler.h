@@ -9,6 +9,8 @@
 #include "catalogue/Translator.h"
 #include "core/SafeSave.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -22,6 +24,12 @@ class Prompter;
 // such coin.
 using CatalogueCoinLookup = std::function<std::optional<CatalogueCoin>(const QString& cataloguePath,
                                                                        const QString& number)>;
+
+// The catalogue section of a collection file as a reader of the whole file found it.
+struct CatalogueSection {
+    bool present = false; // the file has its "#CATALOGUS" line
+    QList<QByteArray> stampLines;
+};
 
 struct ReconcileResult {
     SaveResult result;          // a failed rewrite: the file is unchanged, error says why
@@ -37,8 +45,10 @@ public:
 
     // The whole run on one collection: the stamp pass with its questions, then the value
     // pass when the user accepted new values, otherwise the stamp refresh. Nothing happens
-    // when the file does not exist.
-    ReconcileResult Reconcile(const QString& collectionPath, double collectionRate);
+    // when the file does not exist. A caller that has just read the whole file passes its
+    // catalogue section, which spares reading the file again.
+    ReconcileResult Reconcile(const QString& collectionPath, double collectionRate,
+                              const CatalogueSection* known = nullptr);
 
     // Points every coin and stamp of oldName at newName; the stamp gets the date
     // "01-01-0001", which matches no edition, so its values are offered again.
@@ -55,7 +65,12 @@ public:
 
 private:
     enum class StampPass { Current, UpdateValues, Failed };
-    StampPass runStampPass(const QString& collectionPath, SaveResult& failure);
+    bool readSection(const QString& collectionPath, CatalogueSection& section,
+                     SaveResult& failure) const;
+    // Leaves in section what it examined last.
+    StampPass runStampPass(const QString& collectionPath, CatalogueSection& section,
+                           SaveResult& failure);
+    SaveResult refreshStamps(const QString& collectionPath, const CatalogueSection& section);
     // The catalogue section after the stamps are refreshed.
     QList<QByteArray> refreshedStamps(const QList<QByteArray>& stampLines) const;
     QString Vertaal(QStringView dutch) const { return translated(m_translate, dutch.toString()); }

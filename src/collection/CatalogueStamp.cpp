@@ -2,7 +2,7 @@
 
 namespace numarium {
 
-std::optional<CatalogueStamp> CatalogueStamp::parse(const QByteArray& line) {
+std::optional<CatalogueStamp> CatalogueStamp::parse(QByteArrayView line) {
     if (line.size() <= 4) {
         return std::nullopt;
     }
@@ -10,8 +10,8 @@ std::optional<CatalogueStamp> CatalogueStamp::parse(const QByteArray& line) {
     if (semi <= 0) {
         return std::nullopt;
     }
-    return CatalogueStamp{QString::fromUtf8(line.left(semi)),
-                          QString::fromUtf8(line.mid(semi + 1))};
+    return CatalogueStamp{QString::fromUtf8(line.first(semi)),
+                          QString::fromUtf8(line.sliced(semi + 1))};
 }
 
 } // namespace numarium

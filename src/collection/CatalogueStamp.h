@@ -2,7 +2,7 @@
 // the collection were last taken from.
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -17,7 +17,7 @@ struct CatalogueStamp {
     // The stamp a line holds. Lines of 4 bytes or fewer hold none (short leftovers of old
     // rewrites); neither does a line without ";" or with nothing before it, since such a
     // line names no catalogue that could be compared or relinked.
-    static std::optional<CatalogueStamp> parse(const QByteArray& line);
+    static std::optional<CatalogueStamp> parse(QByteArrayView line);
 };
 
 } // namespace numarium

@@ -7,8 +7,7 @@
 
 #include <QFileInfo>
 #include <climits>
-#include <deque>
-#include <map>
+#include <vector>
 
 namespace numarium {
 
@@ -25,7 +24,7 @@ QByteArray numberLine(int number) {
 }
 
 // The part of a stamp line before its first ";".
-QByteArrayView stampName(const QByteArray& line) {
+QByteArrayView stampName(QByteArrayView line) {
     const qsizetype semi = line.indexOf(';');
     return semi < 0 ? QByteArrayView() : QByteArrayView(line).first(semi);
 }
@@ -93,15 +92,15 @@ SaveResult CollectionFile::RewriteCollectionHeader(const QString& owner, const Q
         if (piece.kind == Kind::HeaderLine) {
             switch (piece.firstLine) {
             case 4:
-                rewrite.writeLine(u"# EIGENAAR: "_qs + owner);
+                rewrite.writeText(u"# EIGENAAR: "_qs + owner);
                 ++replaced;
                 continue;
             case 5:
-                rewrite.writeLine(u"# OMSCHRIJVING: "_qs + description);
+                rewrite.writeText(u"# OMSCHRIJVING: "_qs + description);
                 ++replaced;
                 continue;
             case 8:
-                rewrite.writeLine(u"# "_qs + currencySymbol);
+                rewrite.writeText(u"# "_qs + currencySymbol);
                 ++replaced;
                 continue;
             default:
@@ -216,10 +215,9 @@ SaveResult CollectionFile::ReplaceCoin(int number, const CollectionCoin& fields)
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (!replaced && piece.kind == Kind::Record && piece.number == number) {
-            rewrite.writeLine(piece.lines.at(0));
+            rewrite.writeLine(piece.line(0));
             // A record cut short may have no link line before its "#END".
-            const bool hasLink = piece.lines.size() > (piece.closed ? 2 : 1);
-            rewrite.writeLine(hasLink ? piece.lines.at(1) : QByteArray());
+            rewrite.writeLine(piece.hasLine(1) ? piece.line(1) : QByteArrayView());
             rewrite.writeLines(CollectionRecord::bodyLines(fields));
             replaced = true;
             continue;
@@ -252,14 +250,16 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
             continue;
         }
         if (!removed && piece.number == number) {
-            out.removed = CollectionRecord::parse(piece.lines);
+            out.removed = CollectionRecord::parse(piece);
             removed = true;
             continue;
         }
         if (renumber) {
             ++next;
-            out.newNumbers.insert(piece.number, next); // the first of equal numbers wins
-            piece.lines[0] = numberLine(next);
+            if (!out.newNumbers.contains(piece.number)) { // the first of equal numbers wins
+                out.newNumbers.insert(piece.number, next);
+            }
+            piece.setLine(0, numberLine(next));
         }
         rewrite.copy(piece);
     }
@@ -284,53 +284,67 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
     // Records travel with the non-empty stray lines that follow them, so that reordering
     // loses no line of a damaged file; each record gets exactly one empty line after it.
     struct Held {
-        QList<QByteArray> lines;
+        int number = 0;
+        QByteArray bytes;        // the record as read, each line ending in CR LF
+        qsizetype restAt = 0;    // where its second line begins
+        QByteArray trailer;      // the stray lines after it
+        qsizetype nextSame = -1; // the next record with the same number
         bool used = false;
     };
     std::vector<Held> records;
-    std::map<int, std::deque<std::size_t>> byNumber; // equal numbers are taken in file order
+    // The first unused record of each number; records with equal numbers are taken in
+    // file order through nextSame.
+    QHash<int, qsizetype> firstUnused;
+    QHash<int, qsizetype> lastOfNumber;
     QList<QByteArray> catalogue;
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         switch (piece.kind) {
-        case Kind::Record:
-            byNumber[piece.number].push_back(records.size());
-            records.push_back({std::move(piece.lines), false});
+        case Kind::Record: {
+            const qsizetype index = qsizetype(records.size());
+            records.push_back(
+                {piece.number, piece.bytes(), piece.line(0).size() + 2, {}, -1, false});
+            const auto last = lastOfNumber.constFind(piece.number);
+            if (last == lastOfNumber.constEnd()) {
+                firstUnused.insert(piece.number, index);
+            } else {
+                records[std::size_t(*last)].nextSame = index;
+            }
+            lastOfNumber.insert(piece.number, index);
             break;
+        }
         case Kind::CatalogueMark:
         case Kind::StampLine:
-            catalogue.append(piece.line());
+            catalogue.append(piece.line().toByteArray());
             break;
         default:
             if (records.empty()) {
                 rewrite.copy(piece); // header, wish list and what precedes the first record
             } else if (!piece.line().isEmpty()) {
-                records.back().lines.append(piece.line());
+                records.back().trailer.append(piece.bytes());
             }
             break;
         }
     }
     for (qsizetype k = 0; k < numbers.size(); ++k) {
-        auto found = byNumber.find(numbers.at(k));
-        if (found == byNumber.end() || found->second.empty()) {
+        const auto found = firstUnused.find(numbers.at(k));
+        if (found == firstUnused.end() || *found < 0) {
             rewrite.abandon(coinNotFoundText(numbers.at(k)));
             break;
         }
-        Held& held = records[found->second.front()];
-        found->second.pop_front();
+        Held& held = records[std::size_t(*found)];
+        *found = held.nextSame;
         held.used = true;
         rewrite.writeLine(numberLine(int(k + 1)));
-        for (qsizetype i = 1; i < held.lines.size(); ++i) {
-            rewrite.writeLine(held.lines.at(i));
-        }
-        rewrite.writeLine(QByteArray());
+        rewrite.writeRaw(QByteArrayView(held.bytes).sliced(held.restAt));
+        rewrite.writeRaw(held.trailer);
+        rewrite.writeLine(QByteArrayView());
     }
     for (const Held& held : records) {
         if (!held.used) {
             const QString text =
                 Vertaal(u"Niet elke munt staat in de lijst; de volgorde is niet opgeslagen");
-            const int number = CollectionRecord::numberOf(held.lines.first()).value_or(0);
-            rewrite.abandon(text + u": "_qs + QString::number(number));
+            rewrite.abandon(text + u": "_qs + QString::number(held.number));
             break;
         }
     }
@@ -350,7 +364,7 @@ std::optional<CollectionCoin> CollectionFile::FindCoin(int number, QString* erro
     CollectionPiece piece;
     while (scanner.next(piece)) {
         if (piece.kind == Kind::Record && piece.number == number) {
-            return CollectionRecord::parse(piece.lines);
+            return CollectionRecord::parse(piece);
         }
     }
     if (error != nullptr && scanner.failed()) {

@@ -169,7 +169,7 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
 
     CatalogueReconciler reconciler(m_prompter, translator(), m_env.catalogueFolder, m_env.lookup,
                                    m_env.displayRate);
-    const ReconcileResult reconciled = reconciler.Reconcile(path, state.rate);
+    const ReconcileResult reconciled = reconciler.Reconcile(path, state.rate, &contents->catalogue);
     if (!reconciled.result) {
         // The list is loaded; only the catalogue check could not be written.
         result.error = reconciled.result.error;

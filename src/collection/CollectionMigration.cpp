@@ -102,8 +102,8 @@ MigrationResult CollectionMigration::Convert054(const QString& path, const QStri
             rewrite.writeLine(oldHeader[i]);
         }
         rewrite.writeLine(QByteArray("#"));
-        rewrite.writeLine(u"# "_qs + currencySymbol);
-        rewrite.writeLine(u"# "_qs + formatMoney(displayRate));
+        rewrite.writeText(u"# "_qs + currencySymbol);
+        rewrite.writeText(u"# "_qs + formatMoney(displayRate));
         rewrite.writeLine(QByteArray("# WENSLIJST"));
         rewrite.writeLine(QByteArray(CollectionRecord::WishListMarker));
         rewrite.writeLine(QByteArray());
@@ -112,19 +112,17 @@ MigrationResult CollectionMigration::Convert054(const QString& path, const QStri
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (!headerWritten && isHeaderPiece(piece, 10)) {
-            oldHeader[piece.firstLine - 1] = piece.line();
+            oldHeader[piece.firstLine - 1] = piece.line().toByteArray();
             continue;
         }
         if (!headerWritten) {
             writeHeader();
         }
-        if (isRecordPiece(piece) && piece.lines.size() > 6 &&
-            !(piece.closed && piece.lines.size() == 7)) {
-            QByteArray& gradeLine = piece.lines[6];
-            const QString before = QString::fromUtf8(gradeLine);
+        if (isRecordPiece(piece) && piece.hasLine(6)) {
+            const QString before = piece.text(6);
             const QString after = substituteGrade(before, names);
             if (after != before) {
-                gradeLine = after.toUtf8();
+                piece.setLine(6, after.toUtf8());
             }
         }
         rewrite.copy(piece);
@@ -153,12 +151,8 @@ MigrationResult CollectionMigration::Convert060(const QString& path) {
             rewrite.writeLine(QByteArray("# versie 0.80"));
             continue;
         }
-        if (isRecordPiece(piece) && piece.lines.size() > 4 &&
-            !(piece.closed && piece.lines.size() == 5)) {
-            QByteArray& edgeLine = piece.lines[4];
-            if (!edgeLine.contains(';')) {
-                edgeLine += "; ";
-            }
+        if (isRecordPiece(piece) && piece.hasLine(4) && !piece.line(4).contains(';')) {
+            piece.setLine(4, QByteArray(piece.line(4).toByteArray() + "; "));
         }
         rewrite.copy(piece);
     }

@@ -11,8 +11,11 @@ namespace {
 
 using Kind = CollectionPiece::Kind;
 
-QString listText(const QByteArray& line) {
-    return QString::fromUtf8(line).left(CollectionReader::ListLineLength);
+QString listText(QByteArrayView line) {
+    // At most four bytes a character: no need to decode more of a long line.
+    return QString::fromUtf8(
+               line.first(std::min(line.size(), 4 * CollectionReader::ListLineLength)))
+        .left(CollectionReader::ListLineLength);
 }
 
 std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translator& translate,
@@ -39,19 +42,25 @@ std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Tra
             }
             continue;
         }
+        if (piece.kind == Kind::CatalogueMark) {
+            out.catalogue.present = true;
+            continue;
+        }
+        if (piece.kind == Kind::StampLine) {
+            out.catalogue.stampLines.append(piece.line().toByteArray());
+            continue;
+        }
         if (piece.kind != Kind::Record) {
             continue;
         }
         ++out.coinCount;
         out.maxCoinNumber = std::max(out.maxCoinNumber, piece.number);
-        const QList<QByteArray>& lines = piece.lines;
-        const qsizetype end = piece.closed ? lines.size() - 1 : lines.size();
-        const auto line = [&](qsizetype index) {
-            return index < end ? listText(lines.at(index)) : QString();
+        const auto line = [&piece](qsizetype index) {
+            return piece.hasLine(index) ? listText(piece.line(index)) : QString();
         };
         CollectionRow row;
         row.number = piece.number;
-        row.country = translated(translate, 2 < end ? QString::fromUtf8(lines.at(2)) : QString());
+        row.country = translated(translate, piece.text(2));
         const QStringList main = CollectionRecord::splitFields(line(3), 4);
         row.catalogueNumber = main.at(0);
         row.nominalValue = main.at(2);

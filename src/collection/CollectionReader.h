@@ -3,6 +3,7 @@
 // never changes the file and accepts any bytes: damaged lines are passed over.
 #pragma once
 
+#include "CatalogueReconciler.h"
 #include "CollectionRow.h"
 #include "catalogue/Translator.h"
 
@@ -23,6 +24,7 @@ struct CollectionContents {
     int coinCount = 0; // every record, kept in rows or not
     int maxCoinNumber = 0;
     double totalCatalogueValue = 0; // values that are no number count as nothing
+    CatalogueSection catalogue;
 };
 
 class CollectionReader final {

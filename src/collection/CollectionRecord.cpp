@@ -1,14 +1,31 @@
 #include "CollectionRecord.h"
 
+#include "CollectionScanner.h"
 #include "core/Numbers.h"
 
 namespace numarium {
 
-std::optional<int> CollectionRecord::numberOf(const QByteArray& line) {
-    if (!line.startsWith('[') || line.size() < 2) {
+std::optional<int> CollectionRecord::numberOf(QByteArrayView line) {
+    if (line.size() < 2 || line.front() != '[') {
         return std::nullopt;
     }
-    return parseInteger(QString::fromLatin1(line.constData() + 1, line.size() - 1));
+    const QByteArrayView rest = line.sliced(1);
+    // The common case, plain digits, without building a text.
+    if (rest.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (char c : rest) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (digits) {
+            return value;
+        }
+    }
+    return parseInteger(QString::fromLatin1(rest));
 }
 
 QStringList CollectionRecord::splitFields(const QString& line, int count) {
@@ -43,46 +60,47 @@ QString CollectionRecord::firstField(const QString& line) {
 }
 
 CollectionCoin CollectionRecord::parse(const QList<QByteArray>& lines) {
+    CollectionPiece record;
+    record.kind = CollectionPiece::Kind::Record;
+    for (const QByteArray& line : lines) {
+        record.appendLine(line);
+    }
+    record.closed = !lines.isEmpty() && isEndLine(lines.last());
+    return parse(record);
+}
+
+CollectionCoin CollectionRecord::parse(const CollectionPiece& record) {
     CollectionCoin coin;
-    qsizetype end = lines.size();
-    if (end > 0 && isEndLine(lines.last())) {
-        --end;
-    }
-    const auto text = [&](qsizetype index) {
-        return index < end ? QString::fromUtf8(lines.at(index)) : QString();
-    };
-    if (!lines.isEmpty()) {
-        coin.number = numberOf(lines.first()).value_or(0);
-    }
-    coin.catalogueLink = text(1);
-    coin.country = text(2);
-    QStringList f = splitFields(text(3), 4);
+    coin.number = numberOf(record.line(0)).value_or(0);
+    coin.catalogueLink = record.text(1);
+    coin.country = record.text(2);
+    QStringList f = splitFields(record.text(3), 4);
     coin.catalogueNumber = f.at(0);
     coin.description = f.at(1);
     coin.nominalValue = f.at(2);
     coin.year = f.at(3);
-    f = splitFields(text(4), 2);
+    f = splitFields(record.text(4), 2);
     coin.edge = f.at(0);
     coin.varia = f.at(1);
-    f = splitFields(text(5), 3);
+    f = splitFields(record.text(5), 3);
     coin.metal = f.at(0);
     coin.weight = f.at(1);
     coin.diameter = f.at(2);
-    f = splitFields(text(6), 2);
+    f = splitFields(record.text(6), 2);
     coin.grade = f.at(0);
     coin.gradeExtra = f.at(1);
-    f = splitFields(text(7), 2);
+    f = splitFields(record.text(7), 2);
     coin.catalogueValue = f.at(0);
     coin.valueFlag = f.at(1);
-    f = splitFields(text(8), 2);
+    f = splitFields(record.text(8), 2);
     coin.purchasePrice = f.at(0);
     coin.origin = f.at(1);
     for (int i = 0; i < 3; ++i) {
-        coin.photos[i] = text(9 + i);
+        coin.photos[i] = record.text(9 + i);
     }
     // Line 13 is the "#Meer Info" marker, whatever it says.
-    for (qsizetype i = FixedLines; i < end; ++i) {
-        coin.notes.append(QString::fromUtf8(lines.at(i)));
+    for (qsizetype i = FixedLines; record.hasLine(i); ++i) {
+        coin.notes.append(record.text(i));
     }
     return coin;
 }

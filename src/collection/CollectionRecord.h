@@ -6,11 +6,14 @@
 #include "CollectionCoin.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QStringList>
 #include <optional>
 
 namespace numarium {
+
+class CollectionPiece;
 
 class CollectionRecord final {
 public:
@@ -24,7 +27,7 @@ public:
 
     // The record number of a line that starts a record: "[" followed by a whole number.
     // A "[" line with anything else after it starts no record.
-    static std::optional<int> numberOf(const QByteArray& line);
+    static std::optional<int> numberOf(QByteArrayView line);
 
     // Splits a line into count fields: every field but the last ends at the first ";",
     // the last takes the rest of the line. Fields the line is too short for are empty.
@@ -32,7 +35,8 @@ public:
     // The first field alone (the text before the first ";", or the whole line).
     static QString firstField(const QString& line);
 
-    // A record's lines as read (line 1 "[n" first, "#END" last when present) into a coin.
+    // A record as read (line 1 "[n" first, "#END" last when present) into a coin.
+    static CollectionCoin parse(const CollectionPiece& record);
     static CollectionCoin parse(const QList<QByteArray>& lines);
 
     // Lines 3 up to and including "#END", as every writer composes them: line 7 holds
@@ -41,9 +45,9 @@ public:
     // A whole record: "[" + number, the link, then bodyLines.
     static QList<QByteArray> lines(const CollectionCoin& coin, int number, const QString& link);
 
-    static bool isEndLine(const QByteArray& line) { return line == EndMarker; }
-    static bool isCatalogueMark(const QByteArray& line) { return line == CatalogueMarker; }
-    static bool isWishListMark(const QByteArray& line) { return line == WishListMarker; }
+    static bool isEndLine(QByteArrayView line) { return line == EndMarker; }
+    static bool isCatalogueMark(QByteArrayView line) { return line == CatalogueMarker; }
+    static bool isWishListMark(QByteArrayView line) { return line == WishListMarker; }
 };
 
 } // namespace numarium

@@ -6,6 +6,8 @@
 namespace numarium {
 
 namespace {
+constexpr qsizetype BlockSize = 256 * 1024;
+
 QString targetOf(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink()) {
@@ -31,12 +33,36 @@ bool CollectionRewrite::begin() {
         m_error = m_writer->result().error;
         return false;
     }
+    m_out.reserve(BlockSize + 4096);
     return true;
+}
+
+void CollectionRewrite::flushOut() {
+    if (!m_out.isEmpty()) {
+        // A raw view makes the writer copy the block, so this buffer stays ours to reuse.
+        m_writer->write(QByteArray::fromRawData(m_out.constData(), m_out.size()));
+        m_out.resize(0);
+    }
+}
+
+void CollectionRewrite::writeRaw(QByteArrayView bytes) {
+    m_out.append(bytes);
+    if (m_out.size() >= BlockSize) {
+        flushOut();
+    }
+}
+
+void CollectionRewrite::writeLine(QByteArrayView line) {
+    m_out.append(line);
+    m_out.append("\r\n", 2);
+    if (m_out.size() >= BlockSize) {
+        flushOut();
+    }
 }
 
 void CollectionRewrite::writeLines(const QList<QByteArray>& lines) {
     for (const QByteArray& line : lines) {
-        m_writer->writeLine(line);
+        writeLine(line);
     }
 }
 
@@ -59,6 +85,7 @@ SaveResult CollectionRewrite::finish() {
         }
         return SaveResult::failure(m_error);
     }
+    flushOut();
     const SaveResult result = m_writer->commit();
     if (!result) {
         m_error = result.error;

@@ -23,11 +23,14 @@ public:
 
     bool next(CollectionPiece& piece) { return m_scanner->next(piece); }
 
-    void writeLine(const QByteArray& line) { m_writer->writeLine(line); }
-    void writeLine(const QString& line) { m_writer->writeLine(line); }
+    // Lines are written with CR LF; a text in UTF-8.
+    void writeLine(QByteArrayView line);
+    void writeText(const QString& line) { writeLine(QByteArrayView(line.toUtf8())); }
     void writeLines(const QList<QByteArray>& lines);
     // Copies a piece of the file unchanged.
-    void copy(const CollectionPiece& piece) { writeLines(piece.lines); }
+    void copy(const CollectionPiece& piece) { writeRaw(piece.bytes()); }
+    // Bytes that already end in CR LF.
+    void writeRaw(QByteArrayView bytes);
 
     // Stops without touching the original; finish() then reports why.
     void abandon(const QString& why);
@@ -38,9 +41,14 @@ public:
     const QString& error() const { return m_error; }
 
 private:
+    void flushOut();
+
     QString m_path;
     std::unique_ptr<CollectionScanner> m_scanner;
     std::unique_ptr<SafeWriter> m_writer;
+    // Lines are gathered here and handed to the writer in large blocks: a rewrite passes
+    // hundreds of thousands of short lines.
+    QByteArray m_out;
     QString m_error;
 };
 

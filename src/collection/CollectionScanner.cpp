@@ -5,32 +5,74 @@
 namespace numarium {
 
 namespace {
-bool endsRecordImplicitly(const QByteArray& line) {
+bool endsRecordImplicitly(QByteArrayView line) {
     return line.startsWith('[') || CollectionRecord::isCatalogueMark(line);
 }
 } // namespace
+
+QByteArrayView CollectionPiece::line(qsizetype index) const {
+    if (index < 0 || index >= m_starts.size()) {
+        return QByteArrayView();
+    }
+    const qsizetype start = m_starts.at(index);
+    const qsizetype end = index + 1 < m_starts.size() ? m_starts.at(index + 1) : m_bytes.size();
+    return QByteArrayView(m_bytes).sliced(start, end - start - 2);
+}
+
+QString CollectionPiece::text(qsizetype index) const {
+    return hasLine(index) ? QString::fromUtf8(line(index)) : QString();
+}
+
+QList<QByteArray> CollectionPiece::lines() const {
+    QList<QByteArray> out;
+    out.reserve(lineCount());
+    for (qsizetype i = 0; i < lineCount(); ++i) {
+        out.append(line(i).toByteArray());
+    }
+    return out;
+}
+
+void CollectionPiece::setLine(qsizetype index, QByteArrayView text) {
+    if (index < 0 || index >= m_starts.size()) {
+        return;
+    }
+    const qsizetype start = m_starts.at(index);
+    const qsizetype oldLength = line(index).size();
+    m_bytes.replace(start, oldLength, text.toByteArray());
+    const qsizetype shift = text.size() - oldLength;
+    for (qsizetype i = index + 1; i < m_starts.size(); ++i) {
+        m_starts[i] += shift;
+    }
+}
+
+void CollectionPiece::appendLine(QByteArrayView text) {
+    m_starts.append(m_bytes.size());
+    m_bytes.append(text);
+    m_bytes.append("\r\n", 2);
+}
+
+void CollectionPiece::clear() {
+    number = 0;
+    closed = false;
+    m_bytes.resize(0); // keeps the buffer for the next piece
+    m_starts.resize(0);
+}
 
 CollectionScanner::CollectionScanner(const QString& path) : m_reader(path) {}
 
 CollectionScanner::CollectionScanner(QIODevice& device) : m_reader(device) {}
 
-bool CollectionScanner::take(QByteArray& line, qint64& lineNumber) {
+bool CollectionScanner::take(QByteArrayView& line) {
     if (m_pending) {
-        line = std::move(*m_pending);
-        m_pending.reset();
-        lineNumber = m_pendingNumber;
+        m_pending = false;
+        line = m_pendingLine;
         return true;
     }
-    if (!m_reader.readLine(line)) {
+    if (!m_reader.readLineView(line)) {
         return false;
     }
-    lineNumber = ++m_lineNumber;
+    ++m_lineNumber;
     return true;
-}
-
-void CollectionScanner::putBack(QByteArray line, qint64 lineNumber) {
-    m_pending = std::move(line);
-    m_pendingNumber = lineNumber;
 }
 
 void CollectionScanner::readRecord(CollectionPiece& piece) {
@@ -38,16 +80,15 @@ void CollectionScanner::readRecord(CollectionPiece& piece) {
     // A record that strayed into the catalogue section is still a record; the lines after
     // it are stamps again.
     m_state = m_catalogueSeen ? State::Catalogue : State::Body;
-    QByteArray line;
-    qint64 number = 0;
-    while (take(line, number)) {
+    QByteArrayView line;
+    while (take(line)) {
         if (endsRecordImplicitly(line)) {
-            putBack(std::move(line), number);
+            m_pending = true;
+            m_pendingLine = line;
             return;
         }
-        const bool end = CollectionRecord::isEndLine(line);
-        piece.lines.append(std::move(line));
-        if (end) {
+        piece.appendLine(line);
+        if (CollectionRecord::isEndLine(line)) {
             piece.closed = true;
             return;
         }
@@ -56,61 +97,54 @@ void CollectionScanner::readRecord(CollectionPiece& piece) {
 
 bool CollectionScanner::next(CollectionPiece& piece) {
     using Kind = CollectionPiece::Kind;
-    piece.lines.clear();
-    piece.number = 0;
-    piece.closed = false;
-    QByteArray line;
-    qint64 number = 0;
-    if (!take(line, number)) {
+    piece.clear();
+    QByteArrayView line;
+    if (!take(line)) {
         return false;
     }
-    piece.firstLine = number;
+    piece.firstLine = m_lineNumber;
     for (;;) {
         if (const auto recordNumber = CollectionRecord::numberOf(line)) {
             piece.number = *recordNumber;
-            piece.lines.append(std::move(line));
+            piece.appendLine(line);
             readRecord(piece);
             return true;
         }
-        if (m_state == State::Catalogue) {
-            piece.kind = Kind::StampLine;
-            piece.lines.append(std::move(line));
-            return true;
-        }
-        if (CollectionRecord::isCatalogueMark(line)) {
-            m_state = State::Catalogue;
-            m_catalogueSeen = true;
-            piece.kind = Kind::CatalogueMark;
-            piece.lines.append(std::move(line));
-            return true;
-        }
+        piece.kind = Kind::LooseLine;
         switch (m_state) {
+        case State::Catalogue:
+            piece.kind = Kind::StampLine;
+            break;
         case State::Header:
-            if (CollectionRecord::isWishListMark(line)) {
-                m_state = State::WishList;
-                piece.kind = Kind::WishListMark;
-            } else {
-                piece.kind = Kind::HeaderLine;
+        case State::Body:
+            if (CollectionRecord::isCatalogueMark(line)) {
+                m_state = State::Catalogue;
+                m_catalogueSeen = true;
+                piece.kind = Kind::CatalogueMark;
+            } else if (m_state == State::Header) {
+                if (CollectionRecord::isWishListMark(line)) {
+                    m_state = State::WishList;
+                    piece.kind = Kind::WishListMark;
+                } else {
+                    piece.kind = Kind::HeaderLine;
+                }
             }
-            piece.lines.append(std::move(line));
-            return true;
+            break;
         case State::WishList:
-            if (line.startsWith('[')) {
+            if (line.startsWith('[') || CollectionRecord::isCatalogueMark(line)) {
                 m_state = State::Body; // no terminator; look at the line again as body
                 continue;
             }
-            piece.kind = line.size() < 4 ? Kind::WishListEnd : Kind::WishEntry;
-            if (piece.kind == Kind::WishListEnd) {
+            if (line.size() < 4) {
                 m_state = State::Body;
+                piece.kind = Kind::WishListEnd;
+            } else {
+                piece.kind = Kind::WishEntry;
             }
-            piece.lines.append(std::move(line));
-            return true;
-        case State::Body:
-        case State::Catalogue:
-            piece.kind = Kind::LooseLine;
-            piece.lines.append(std::move(line));
-            return true;
+            break;
         }
+        piece.appendLine(line);
+        return true;
     }
 }
 

@@ -7,12 +7,16 @@
 #include "core/LineReader.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
-#include <optional>
+#include <QString>
 
 namespace numarium {
 
-struct CollectionPiece {
+// One part of the file. Its lines are kept as the file will hold them after a rewrite,
+// each followed by CR LF, so that copying an unchanged part is a single write.
+class CollectionPiece final {
+public:
     enum class Kind {
         HeaderLine,    // a line before "<WENSLIJST>"
         WishListMark,  // the line "<WENSLIJST>"
@@ -24,12 +28,29 @@ struct CollectionPiece {
         StampLine,     // a line after "#CATALOGUS"
     };
     Kind kind = Kind::HeaderLine;
-    QList<QByteArray> lines; // one line, or every line of a record as read
-    int number = 0;          // Record: the number after "["
-    bool closed = false;     // Record: its last line is "#END"
-    qint64 firstLine = 0;    // 1-based line number in the file
+    int number = 0;       // Record: the number after "["
+    bool closed = false;  // Record: its last line is "#END"
+    qint64 firstLine = 0; // 1-based line number in the file
 
-    const QByteArray& line() const { return lines.first(); }
+    qsizetype lineCount() const { return m_starts.size(); }
+    // A line without its line end.
+    QByteArrayView line(qsizetype index = 0) const;
+    // Of a record: whether it has a line at this index before its "#END"; such a line's
+    // text, or empty.
+    bool hasLine(qsizetype index) const { return index < (closed ? lineCount() - 1 : lineCount()); }
+    QString text(qsizetype index) const;
+    // Every line, copied.
+    QList<QByteArray> lines() const;
+    // The lines, each followed by CR LF.
+    const QByteArray& bytes() const { return m_bytes; }
+
+    void setLine(qsizetype index, QByteArrayView line);
+    void appendLine(QByteArrayView line);
+    void clear();
+
+private:
+    QByteArray m_bytes;
+    QList<qsizetype> m_starts; // where each line begins in m_bytes
 };
 
 class CollectionScanner final {
@@ -55,16 +76,17 @@ public:
 private:
     enum class State { Header, WishList, Body, Catalogue };
 
-    bool take(QByteArray& line, qint64& lineNumber);
-    void putBack(QByteArray line, qint64 lineNumber);
+    bool take(QByteArrayView& line);
     void readRecord(CollectionPiece& piece);
 
     LineReader m_reader;
     State m_state = State::Header;
     bool m_catalogueSeen = false;
     qint64 m_lineNumber = 0;
-    std::optional<QByteArray> m_pending;
-    qint64 m_pendingNumber = 0;
+    // A line read ahead that belongs to the next piece; it lives in the reader's buffer
+    // until the next read.
+    bool m_pending = false;
+    QByteArrayView m_pendingLine;
 };
 
 } // namespace numarium

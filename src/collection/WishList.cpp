@@ -68,7 +68,7 @@ SaveResult WishList::InsertWishListEntry(const WishListEntry& entry) {
     while (rewrite.next(piece)) {
         rewrite.copy(piece);
         if (!inserted && piece.kind == Kind::WishListMark) {
-            rewrite.writeLine(entry);
+            rewrite.writeText(entry);
             inserted = true;
         }
     }
@@ -100,7 +100,7 @@ SaveResult WishList::RewriteWishList(const QList<WishListEntry>& entries) {
         rewrite.copy(piece);
         if (!written && piece.kind == Kind::WishListMark) {
             for (const WishListEntry& entry : entries) {
-                rewrite.writeLine(entry);
+                rewrite.writeText(entry);
             }
             rewrite.writeLine(QByteArray());
             written = true;

@@ -1,5 +1,7 @@
 #include "LineReader.h"
 
+#include <cstring>
+
 namespace numarium {
 
 namespace {
@@ -73,7 +75,9 @@ bool LineReader::readLine(QByteArray& line, qsizetype maxBytes) {
         }
         if (i < size) {
             qsizetype len = i - m_pos;
-            line.append(data + m_pos, maxBytes > 0 ? std::min(len, std::max<qsizetype>(0, maxBytes - line.size())) : len);
+            line.append(data + m_pos,
+                        maxBytes > 0 ? std::min(len, std::max<qsizetype>(0, maxBytes - line.size()))
+                                     : len);
             const bool cr = data[i] == '\r';
             m_pos = i + 1;
             if (cr) {
@@ -90,7 +94,8 @@ bool LineReader::readLine(QByteArray& line, qsizetype maxBytes) {
         // No line end in the buffer: keep what we have (up to the limit) and read more.
         const qsizetype len = size - m_pos;
         if (maxBytes > 0) {
-            line.append(data + m_pos, std::min(len, std::max<qsizetype>(0, maxBytes - line.size())));
+            line.append(data + m_pos,
+                        std::min(len, std::max<qsizetype>(0, maxBytes - line.size())));
         } else {
             line.append(data + m_pos, len);
         }
@@ -99,6 +104,48 @@ bool LineReader::readLine(QByteArray& line, qsizetype maxBytes) {
             return true; // last line without a line end
         }
         scanFrom = m_pos;
+    }
+}
+
+bool LineReader::readLineView(QByteArrayView& line) {
+    line = QByteArrayView();
+    if (atEnd()) {
+        return false;
+    }
+    m_skipLf = false;
+    qsizetype scanned = 0; // bytes after m_pos known to hold no line end
+    for (;;) {
+        const char* begin = m_buffer.constData() + m_pos;
+        const qsizetype available = m_buffer.size() - m_pos;
+        const char* from = begin + scanned;
+        const qsizetype rest = available - scanned;
+        // Two vectorised searches beat one byte loop; the CR search stops at the LF.
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(rest)));
+        const qsizetype crSpan = lf != nullptr ? lf - from : rest;
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(crSpan)));
+        const char* end = cr != nullptr ? cr : lf;
+        if (end != nullptr) {
+            const qsizetype length = end - begin;
+            line = QByteArrayView(begin, length);
+            m_pos += length + 1;
+            if (*end == '\r') {
+                if (m_pos < m_buffer.size()) {
+                    if (m_buffer.at(m_pos) == '\n') {
+                        ++m_pos;
+                    }
+                } else {
+                    m_skipLf = true;
+                }
+            }
+            return true;
+        }
+        scanned = available;
+        // fill() moves the unread bytes to the front of the buffer before reading more.
+        if (!fill()) {
+            line = QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+            m_pos = m_buffer.size(); // last line without a line end
+            return true;
+        }
     }
 }
 

@@ -22,6 +22,10 @@ public:
     // With maxBytes > 0, only the first maxBytes of a longer line are returned and the
     // rest of that line is skipped.
     bool readLine(QByteArray& line, qsizetype maxBytes = 0);
+    // The next line as a view into the reader's own buffer, valid until the next call on
+    // this reader; false at the end of the file. No copy is made, so a reader that keeps
+    // only some lines, or writes them on unchanged, pays nothing for the others.
+    bool readLineView(QByteArrayView& line);
     bool atEnd();
     // True when a read failed (as opposed to reaching the end).
     bool failed() const { return m_failed; }
