@@ -69,9 +69,14 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
                            const QString& searchText) {
     // Whatever ends the load, the window is usable again and the progress window gone.
     setEnabled(false);
-    auto restore = qScopeGuard([this] {
+    bool yearListsLoading = false;
+    auto restore = qScopeGuard([this, &yearListsLoading] {
         if (m_dialoog != nullptr) {
             m_dialoog->hide();
+        }
+        // A load that ended early must not leave the filters ignoring every selection.
+        if (yearListsLoading && !m_yearListsSorted) {
+            sortYearLists();
         }
         setEnabled(true);
     });
@@ -86,6 +91,7 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
     }
     QCoreApplication::processEvents();
     setYearListsLoading();
+    yearListsLoading = true;
 
     m_program.catalogue.path = fileName;
     gridModel->clear();
@@ -274,10 +280,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (enter) {
             ComboBoxJaar1Select();
         }
-        // Only digits reach the year lists' type-ahead.
+        // Only digits reach the year lists' type-ahead; keys that type no character
+        // (arrows, Home, End, Tab) still move through the list and the window.
         const QString text = key->text();
+        const bool typed = !text.isEmpty() && text.at(0).isPrint();
         const bool digit = text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9';
-        return !digit;
+        return enter || (typed && !digit);
     } else if (watched == EditZoeken) {
         if (enter) {
             SpeedButtonZoekenClick();

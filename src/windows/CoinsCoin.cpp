@@ -31,6 +31,11 @@ void TForm1::selectGridRow(int row) {
 }
 
 void TForm1::StringGrid1Click() {
+    // Before any catalogue has been loaded (a first start whose chooser was cancelled)
+    // there is no coin to show.
+    if (m_program.catalogue.path.isEmpty()) {
+        return;
+    }
     Laadmunt(m_program.catalogue.path, selectedCatalogueNumber());
 }
 
@@ -44,6 +49,11 @@ void TForm1::applyPhoto(PhotoView* area, const PhotoAreaAction& action) {
     }
     const QPixmap photo(action.path);
     if (photo.isNull()) {
+        // A missing place-holder was reported at start-up; the area just stays empty.
+        if (action.kind == PhotoAreaAction::Kind::Placeholder) {
+            area->setPhoto(QPixmap(), action.path);
+            return;
+        }
         throw FileError(action.path + u": "_qs + Vertaal(u"geen geldige afbeelding"_qs));
     }
     area->setPhoto(photo, action.path);
