@@ -36,9 +36,9 @@ public:
     // Replaces the record with this number; its number and link stay. On success the
     // total value trades oldValue for the new catalogue value (each counted as 0 when it
     // is not a number).
-    static CoinEditorSaveResult replaceCoin(CollectionState& state, const QString& path,
-                                            int number, const CollectionCoin& fields,
-                                            const QString& oldValue, const QString& gradeText,
+    static CoinEditorSaveResult replaceCoin(CollectionState& state, const QString& path, int number,
+                                            const CollectionCoin& fields, const QString& oldValue,
+                                            const QString& gradeText,
                                             const Translator& translate = {});
 
     // The list row of a coin with this number.

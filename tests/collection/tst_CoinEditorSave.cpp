@@ -150,8 +150,7 @@ private slots:
             edit ? CoinEditorSave::replaceCoin(state, m_path, number, coin, u"10,00"_qs,
                                                u"Zeer Fraai"_qs)
                  : CoinEditorSave::addCoins(state, m_path, coin, u"3"_qs, u"Belgie.enc"_qs,
-                                            {u"Belgie.enc"_qs, u"01-03-2024"_qs},
-                                            u"Zeer Fraai"_qs);
+                                            {u"Belgie.enc"_qs, u"01-03-2024"_qs}, u"Zeer Fraai"_qs);
         QVERIFY(!saved.result);
         QVERIFY2(saved.result.error.contains(errorPart), qPrintable(saved.result.error));
         QVERIFY(saved.rows.isEmpty());
@@ -159,8 +158,9 @@ private slots:
         QCOMPARE(state.coinCount, 2);
         QCOMPARE(state.maxCoinNumber, 4);
         QCOMPARE(state.totalCatalogueValue, 20.0);
-        QCOMPARE(strayFiles(m_dir.path(), fileThere ? QStringList{u"munten.ccf"_qs} : QStringList()),
-                 QStringList());
+        QCOMPARE(
+            strayFiles(m_dir.path(), fileThere ? QStringList{u"munten.ccf"_qs} : QStringList()),
+            QStringList());
     }
 };
 

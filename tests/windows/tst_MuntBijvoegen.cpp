@@ -1,0 +1,774 @@
+// The coin editor offscreen, on small collection files: adding from the catalogue and
+// adding one's own coin (records, list rows, coin count, total), editing in place, the
+// grade and its catalogue value, the refusal of what the file cannot hold, a failed save
+// and the three photo slots.
+#include "FakeProcessRunner.h"
+#include "FakePrompter.h"
+#include "TestFiles.h"
+#include "TestRegistry.h"
+#include "windows/Coins.h"
+#include "windows/Collectie.h"
+#include "windows/Dialoog.h"
+#include "windows/MuntBijvoegen.h"
+#include "windows/PhotoView.h"
+#include "windows/TextGridModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace numarium;
+
+namespace {
+
+// Lets no file of this process grow beyond a few bytes, as a full disk would.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+QStringList header() {
+    return {u"# Numarium verzamelingsbestand"_qs,
+            u"# versie 0.80"_qs,
+            u"#"_qs,
+            u"# EIGENAAR: Jan Peeters"_qs,
+            u"# OMSCHRIJVING: Belgische munten"_qs,
+            u"# DATUM: "_qs,
+            u"#"_qs,
+            u"# €"_qs,
+            u"# WENSLIJST "_qs,
+            u"<WENSLIJST>"_qs,
+            u"Frankrijk: 5 - 1 frank (1900)"_qs,
+            QString()};
+}
+
+struct Record {
+    int number = 1;
+    QString link = u"Belgie.enc"_qs;
+    QString country = u"België"_qs;
+    QString catalogueNumber = u"12"_qs;
+    QString description = u"Leopold I"_qs;
+    QString grade = u"5"_qs;
+    QString value = u"10,00"_qs;
+    std::array<QString, 3> photos;
+    QStringList notes;
+
+    // The record's lines and the empty line after it.
+    QStringList lines() const {
+        QStringList out = {u"["_qs + QString::number(number),
+                           link,
+                           country,
+                           catalogueNumber + u';' + description + u";5 frank;1850"_qs,
+                           u"Riet;A"_qs,
+                           u"Zilver;25;37"_qs,
+                           grade + u";mooi"_qs,
+                           value + u";1"_qs,
+                           u"20,00;Beurs Gent"_qs,
+                           photos[0],
+                           photos[1],
+                           photos[2],
+                           u"#Meer Info"_qs};
+        out += notes;
+        out << u"#END"_qs << QString();
+        return out;
+    }
+    CollectionRow row(const QString& gradeText = u"Fraai"_qs) const {
+        return {number,     country,   catalogueNumber, u"5 frank"_qs,
+                u"1850"_qs, gradeText, value,           u"A"_qs};
+    }
+};
+
+QStringList cellsOf(const CollectionRow& row) {
+    QStringList cells;
+    for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
+        cells << row.cell(c);
+    }
+    return cells;
+}
+
+QByteArray crlf(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines) {
+        out += line.toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+// The coin the main window holds: prices in the display currency.
+CatalogueCoin catalogueCoin() {
+    CatalogueCoin coin;
+    coin.type.description = u"Leopold II"_qs;
+    coin.type.metal = u"Goud"_qs;
+    coin.type.edge = u"Riet"_qs;
+    coin.type.weight = u"6,45"_qs;
+    coin.type.diameter = u"21"_qs;
+    coin.type.nominalValue = u"20 frank"_qs;
+    coin.countryLabel = u"België"_qs;
+    coin.catalogueNumber = u"KM 37"_qs;
+    coin.year = u"1875"_qs;
+    coin.remark = u"Zeldzaam"_qs;
+    coin.priceFr = u"10,00"_qs;
+    coin.priceZFr = u"20,00"_qs;
+    coin.pricePr = u"30,00"_qs;
+    coin.priceFDC = u"40,00"_qs;
+    return coin;
+}
+
+// The record lines the editor writes for catalogueCoin() in a grade.
+QStringList catalogueRecord(int number, const QString& grade, const QString& value) {
+    return {u"["_qs + QString::number(number),
+            u"Belgie.enc"_qs,
+            u"België"_qs,
+            u"KM 37;Leopold II;20 frank;1875"_qs,
+            u"Riet;Zeldzaam"_qs,
+            u"Goud;6,45;21"_qs,
+            grade + u';',
+            value + u";1"_qs,
+            u";"_qs,
+            QString(),
+            QString(),
+            QString(),
+            u"#Meer Info"_qs,
+            u"#END"_qs,
+            QString()};
+}
+
+bool writePicture(const QString& path, int width) {
+    QImage image(width, 10, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image.save(path, "png");
+}
+
+} // namespace
+
+class MuntBijvoegenTest final : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<numtest::FakePrompter> m_prompter;
+    std::unique_ptr<numtest::FakeProcessRunner> m_runner;
+    Clock m_clock;
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TFormDialoog> m_progress;
+    QString m_path;
+
+    QString file(const QString& name) const { return m_dir->filePath(name); }
+
+    // Records 1, 4 and 7, the middle one from another catalogue, with the wish list and
+    // the catalogue section around them; the list shows all three.
+    QList<Record> threeRecords() const {
+        Record one;
+        Record four;
+        four.number = 4;
+        four.link = u"Frankrijk.enc"_qs;
+        four.country = u"Frankrijk"_qs;
+        four.catalogueNumber = u"KM 9"_qs;
+        Record seven;
+        seven.number = 7;
+        seven.value = u"-"_qs;
+        seven.grade = u"3"_qs;
+        return {one, four, seven};
+    }
+
+    QStringList fileLines(const QList<Record>& records) const {
+        QStringList lines = header();
+        for (const Record& r : records) {
+            lines += r.lines();
+        }
+        if (!records.isEmpty()) {
+            lines << u"#CATALOGUS"_qs << u"Belgie.enc;01-01-2020"_qs << u"Frankrijk.enc;1999"_qs;
+        }
+        return lines;
+    }
+
+    // Writes the collection, puts its figures in the program and its rows in the list.
+    void openCollection(const QList<Record>& records) {
+        QVERIFY(numtest::writeFile(m_path, crlf(fileLines(records))));
+        m_program->settings.collectionPath = m_path;
+        CollectionState& state = m_program->collection;
+        state.path = m_path;
+        state.owner = u"Jan Peeters"_qs;
+        state.description = u"Belgische munten"_qs;
+        state.currency = u"€"_qs;
+        state.rate = 1.0;
+        state.coinCount = int(records.size());
+        state.maxCoinNumber = records.isEmpty() ? 0 : records.last().number;
+        state.totalCatalogueValue = 0;
+        for (const Record& r : records) {
+            state.totalCatalogueValue += r.value == u"-" ? 0.0 : 10.0;
+            m_form2->appendCollectionRow(r.row());
+        }
+        m_program->collectionLoaded = true;
+    }
+
+    // The coin of this list row as the collection window shows it.
+    void selectRow(int row) {
+        m_form2->selectRow(row);
+        m_form2->StringGrid1Click();
+        QVERIFY(m_program->selectedCollectionCoin.has_value());
+    }
+
+    std::unique_ptr<TFormMuntBijvoegen> editor(const QString& mode) {
+        m_program->editorMode = mode;
+        return std::make_unique<TFormMuntBijvoegen>(*m_program, *m_form1, *m_form2);
+    }
+
+    QList<QStringList> gridRows() const {
+        QList<QStringList> rows;
+        for (int r = 0; r < m_form2->gridModel->rowCount(); ++r) {
+            rows << m_form2->gridModel->rowCells(r);
+        }
+        return rows;
+    }
+
+    struct Figures {
+        int coinCount;
+        int maxCoinNumber;
+        double total;
+        bool operator==(const Figures&) const = default;
+    };
+    Figures figures() const {
+        const CollectionState& s = m_program->collection;
+        return {s.coinCount, s.maxCoinNumber, s.totalCatalogueValue};
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_prompter = std::make_unique<numtest::FakePrompter>();
+        m_runner = std::make_unique<numtest::FakeProcessRunner>();
+        m_program = std::make_unique<Program>(*m_prompter, *m_runner, m_clock);
+        const EnvironmentLookup noEnvironment = [](const QString&) { return QString(); };
+        m_form1 = std::make_unique<TForm1>(*m_program, m_dir->path() + u"/numarium"_qs,
+                                           QStringList(), noEnvironment);
+        m_form2 = std::make_unique<TForm2>(*m_program, *m_form1);
+        m_progress = std::make_unique<TFormDialoog>();
+        m_form1->setCompanions(m_form2.get(), m_progress.get());
+        m_program->displayRate = 1;
+        m_program->settings.currentCatalogueFile = u"Belgie.enc"_qs;
+        m_program->catalogue.path = m_dir->path() + u"/Catalogus/Belgie.enc"_qs;
+        m_program->catalogue.header.date = u"01-03-2024"_qs;
+        m_program->catalogue.currentCoin = catalogueCoin();
+        m_path = file(u"munten.ccf"_qs);
+    }
+    void cleanup() {
+        m_form1->setCompanions(nullptr, nullptr);
+        m_form2.reset();
+        m_form1.reset();
+        m_progress.reset();
+        m_program.reset();
+        m_dir.reset();
+    }
+
+    void addsACatalogueCoinInTheChosenGradeAndCount() {
+        const QList<Record> records = threeRecords();
+        openCollection(records);
+        auto dialog = editor(u"BIJVOEGEN"_qs);
+        dialog->show();
+        QCOMPARE(dialog->windowTitle(), u"Munt bijvoegen"_qs);
+        QCOMPARE(dialog->BitBtnOK->text(), u"Toevoegen"_qs);
+        QCOMPARE(dialog->LabelEigenaar->text(), u"Jan Peeters"_qs);
+        QCOMPARE(dialog->LabelOmschrijving->text(), u"Belgische munten"_qs);
+        QCOMPARE(dialog->LabelCurrency->text(), u"€"_qs);
+        QCOMPARE(dialog->EditMuntCode->text(), u"KM 37"_qs);
+        QVERIFY(dialog->EditMuntCode->isReadOnly());
+        QCOMPARE(dialog->EditMuntLand->text(), u"België"_qs);
+        QCOMPARE(dialog->EditMuntOmschrijving->text(), u"Leopold II"_qs);
+        QCOMPARE(dialog->EditMuntVaria->text(), u"Zeldzaam"_qs);
+        QCOMPARE(dialog->EditMuntJaar->text(), u"1875"_qs);
+        QCOMPARE(dialog->EditMuntGewicht->text(), u"6,45"_qs);
+        QCOMPARE(dialog->ComboBoxKwaliteit->currentText(), u"Fraai"_qs);
+        QCOMPARE(dialog->EditCatalogusWaarde->text(), u"10,00"_qs);
+        QVERIFY(dialog->CheckBoxCatalogusWaarde->isChecked());
+        QVERIFY(!dialog->CheckBoxCatalogusWaarde->isEnabled());
+
+        dialog->ComboBoxKwaliteit->setCurrentIndex(5);
+        QCOMPARE(dialog->EditCatalogusWaarde->text(), u"15,00"_qs);
+        dialog->EditAantalMunten->setText(u"3"_qs);
+        QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(m_prompter->informations().isEmpty());
+        // After the last record, before the catalogue section, whose stamp is refreshed.
+        QStringList expected = header();
+        for (const Record& r : records) {
+            expected += r.lines();
+        }
+        for (int n = 8; n <= 10; ++n) {
+            expected += catalogueRecord(n, u"6"_qs, u"15,00"_qs);
+        }
+        expected << u"#CATALOGUS"_qs << u"Belgie.enc;01-03-2024"_qs << u"Frankrijk.enc;1999"_qs;
+        QCOMPARE(numtest::readFile(m_path), crlf(expected));
+
+        const QList<QStringList> rows = gridRows();
+        QCOMPARE(rows.size(), 6);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(
+                rows.at(3 + i),
+                (QStringList{QString::number(8 + i), u"België"_qs, u"KM 37"_qs, u"20 frank"_qs,
+                             u"1875"_qs, u"Fraai/Zeer Fraai"_qs, u"15,00"_qs, u"Zeldzaam"_qs}));
+        }
+        QCOMPARE(figures(), (Figures{6, 10, 20.0 + 45.0}));
+    }
+
+    void theGradeDecidesTheCatalogueValue_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("priceZFr");
+        QTest::addColumn<double>("displayRate");
+        QTest::addColumn<double>("collectionRate");
+        QTest::addColumn<QString>("value");
+        const QString bij = u"BIJVOEGEN"_qs;
+        QTest::addRow("Zeer Goed has no price") << bij << 2 << u"20,00"_qs << 1.0 << 1.0 << u"-"_qs;
+        QTest::addRow("Fraai/Zeer Fraai, the mean")
+            << bij << 5 << u"20,00"_qs << 1.0 << 1.0 << u"15,00"_qs;
+        QTest::addRow("QP takes FDC") << bij << 11 << u"20,00"_qs << 1.0 << 1.0 << u"40,00"_qs;
+        QTest::addRow("mean with a missing price") << bij << 5 << u"-"_qs << 1.0 << 1.0 << u"-"_qs;
+        QTest::addRow("display in dollar, collection in euro")
+            << bij << 4 << u"20,00"_qs << 1.25 << 1.0 << u"8,00"_qs;
+        QTest::addRow("collection in pound")
+            << bij << 6 << u"20,00"_qs << 1.0 << 0.5 << u"10,00"_qs;
+        QTest::addRow("own coin: the grade changes nothing else")
+            << u"NIEUW"_qs << 5 << u"20,00"_qs << 1.0 << 1.0 << QString();
+    }
+    void theGradeDecidesTheCatalogueValue() {
+        QFETCH(QString, mode);
+        QFETCH(int, grade);
+        QFETCH(QString, priceZFr);
+        QFETCH(double, displayRate);
+        QFETCH(double, collectionRate);
+        QFETCH(QString, value);
+        openCollection({});
+        m_program->catalogue.currentCoin.priceZFr = priceZFr;
+        m_program->displayRate = displayRate;
+        m_program->collection.rate = collectionRate;
+        auto dialog = editor(mode);
+        dialog->show();
+        QStringList grades;
+        for (int i = 0; i < dialog->ComboBoxKwaliteit->count(); ++i) {
+            grades << dialog->ComboBoxKwaliteit->itemText(i);
+        }
+        QCOMPARE(grades, (QStringList{u"Goed"_qs, u"Goed/Zeer Goed"_qs, u"Zeer Goed"_qs,
+                                      u"Zeer Goed/Fraai"_qs, u"Fraai"_qs, u"Fraai/Zeer Fraai"_qs,
+                                      u"Zeer Fraai"_qs, u"Zeer Fraai/Prachtig"_qs, u"Prachtig"_qs,
+                                      u"Prachtig/FDC"_qs, u"FDC"_qs, u"QP"_qs}));
+        QCOMPARE(dialog->ComboBoxKwaliteit->currentIndex(), 4);
+        dialog->ComboBoxKwaliteit->setCurrentIndex(grade);
+        QCOMPARE(dialog->EditCatalogusWaarde->text(), value);
+
+        // The value written is the field as it stands, also when typed over.
+        dialog->EditCatalogusWaarde->setText(u"99,50"_qs);
+        dialog->BitBtnOKClick();
+        const QByteArray gradeAndValue =
+            "\r\n" + QByteArray::number(grade + 1) + ";\r\n99,50;1\r\n";
+        QVERIFY(numtest::readFile(m_path).contains(gradeAndValue));
+        QCOMPARE(m_program->collection.totalCatalogueValue, 99.5);
+    }
+
+    void addsAnOwnCoinToAnEmptyCollection() {
+        openCollection({});
+        auto dialog = editor(u"NIEUW"_qs);
+        dialog->show();
+        QCOMPARE(dialog->windowTitle(), u"Munt bijvoegen"_qs);
+        for (QLineEdit* field : {dialog->EditMuntCode, dialog->EditMuntLand,
+                                 dialog->EditMuntOmschrijving, dialog->EditCatalogusWaarde}) {
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        }
+        QCOMPARE(dialog->EditAantalMunten->text(), u"1"_qs);
+        dialog->EditMuntLand->setText(u"Luxemburg"_qs);
+        dialog->EditMuntOmschrijving->setText(u"Charlotte"_qs);
+        dialog->EditMuntNomWaarde->setText(u"1 frang"_qs);
+        dialog->EditMuntJaar->setText(u"1965"_qs);
+        // The last field of a record line may hold ";".
+        dialog->EditMuntVaria->setText(u"proef; mat"_qs);
+        dialog->EditOorsprong->setText(u"Erfenis; oom Jef"_qs);
+        dialog->ComboBoxKwaliteit->setCurrentIndex(8);
+        dialog->EditCatalogusWaarde->setText(u"7,50"_qs);
+        dialog->EditAantalMunten->setText(u"nul"_qs);
+        dialog->MemoInfo->setPlainText(u"Gekocht in 1990\n\nmet doosje"_qs);
+        QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QStringList expected = header() + QStringList{u"[1"_qs,
+                                                            QString(),
+                                                            u"Luxemburg"_qs,
+                                                            u";Charlotte;1 frang;1965"_qs,
+                                                            u";proef; mat"_qs,
+                                                            u";;"_qs,
+                                                            u"9;"_qs,
+                                                            u"7,50;1"_qs,
+                                                            u";Erfenis; oom Jef"_qs,
+                                                            QString(),
+                                                            QString(),
+                                                            QString(),
+                                                            u"#Meer Info"_qs,
+                                                            u"Gekocht in 1990"_qs,
+                                                            QString(),
+                                                            u"met doosje"_qs,
+                                                            u"#END"_qs,
+                                                            QString(),
+                                                            u"#CATALOGUS"_qs,
+                                                            u"Belgie.enc;01-03-2024"_qs};
+        QCOMPARE(numtest::readFile(m_path), crlf(expected));
+        QCOMPARE(gridRows(),
+                 (QList<QStringList>{{u"1"_qs, u"Luxemburg"_qs, QString(), u"1 frang"_qs,
+                                      u"1965"_qs, u"Prachtig"_qs, u"7,50"_qs, u"proef; mat"_qs}}));
+        QCOMPARE(figures(), (Figures{1, 1, 7.5}));
+    }
+
+    void editingChangesOnlyThatRecord() {
+        QList<Record> records = threeRecords();
+        Record& four = records[1];
+        QVERIFY(writePicture(file(u"voor.png"_qs), 20));
+        four.photos = {file(u"voor.png"_qs), file(u"weg/achter.jpg"_qs), QString()};
+        for (int i = 1; i <= 200; ++i) {
+            four.notes << u"Regel %1 van de informatie"_qs.arg(i);
+        }
+        openCollection(records);
+        selectRow(1);
+        auto dialog = editor(u"EDIT"_qs);
+        dialog->show();
+        QCOMPARE(dialog->windowTitle(), u"Munt aanpassen"_qs);
+        QCOMPARE(dialog->BitBtnOK->text(), u"Opslaan"_qs);
+        QCOMPARE(dialog->EditMuntCode->text(), u"KM 9"_qs);
+        QCOMPARE(dialog->EditMuntLand->text(), u"Frankrijk"_qs);
+        QCOMPARE(dialog->EditKwaliteitExtra->text(), u"mooi"_qs);
+        QCOMPARE(dialog->EditAankoopPrijs->text(), u"20,00"_qs);
+        QCOMPARE(dialog->EditOorsprong->text(), u"Beurs Gent"_qs);
+        QCOMPARE(dialog->ComboBoxKwaliteit->currentText(), u"Fraai"_qs);
+        QCOMPARE(dialog->EditCatalogusWaarde->text(), u"10,00"_qs);
+        QCOMPARE(dialog->MemoInfo->document()->blockCount(), 200);
+        QVERIFY(!dialog->EditAantalMunten->isEnabled());
+        // The missing photo is not shown but keeps its place.
+        QVERIFY(dialog->photoSlot(1).present);
+        QCOMPARE(dialog->Image1->photo().width(), 20);
+        QVERIFY(!dialog->photoSlot(2).present);
+        QCOMPARE(dialog->photoSlot(2).path, file(u"weg/achter.jpg"_qs));
+
+        dialog->EditMuntOmschrijving->setText(u"Marianne"_qs);
+        // Outside "BIJVOEGEN" the grade leaves the value alone.
+        dialog->ComboBoxKwaliteit->setCurrentIndex(6);
+        QCOMPARE(dialog->EditCatalogusWaarde->text(), u"10,00"_qs);
+        dialog->EditCatalogusWaarde->setText(u"12,50"_qs);
+        dialog->EditAantalMunten->setText(u"3"_qs); // ignored when editing
+        QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(m_prompter->informations().isEmpty());
+        four.description = u"Marianne"_qs;
+        four.grade = u"7"_qs;
+        four.value = u"12,50"_qs;
+        QCOMPARE(numtest::readFile(m_path), crlf(fileLines(records)));
+        QCOMPARE(gridRows().at(1),
+                 (QStringList{u"4"_qs, u"Frankrijk"_qs, u"KM 9"_qs, u"5 frank"_qs, u"1850"_qs,
+                              u"Zeer Fraai"_qs, u"12,50"_qs, u"A"_qs}));
+        QCOMPARE(gridRows().at(2), cellsOf(records.at(2).row()));
+        QCOMPARE(figures(), (Figures{3, 7, 20.0 - 10.0 + 12.5}));
+    }
+
+    // Saving an edit without changing anything gives the file back byte for byte.
+    void anUntouchedEditKeepsTheFile_data() {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<int>("listPosition");
+        QTest::addRow("grade on the scale") << u"12"_qs << QStringList() << 11;
+        QTest::addRow("grade outside the scale") << u"13"_qs << QStringList() << -1;
+        QTest::addRow("grade with a leading zero") << u"07"_qs << QStringList() << -1;
+        QTest::addRow("notes with empty lines")
+            << u"5"_qs << QStringList{QString(), u"midden"_qs, QString()} << 4;
+    }
+    void anUntouchedEditKeepsTheFile() {
+        QFETCH(QString, grade);
+        QFETCH(QStringList, notes);
+        QFETCH(int, listPosition);
+        QList<Record> records = threeRecords();
+        records[2].grade = grade;
+        records[2].notes = notes;
+        openCollection(records);
+        const QByteArray before = numtest::readFile(m_path);
+        selectRow(2);
+        auto dialog = editor(u"EDIT"_qs);
+        dialog->show();
+        QCOMPARE(dialog->ComboBoxKwaliteit->currentIndex(), listPosition);
+        dialog->BitBtnOKClick();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(numtest::readFile(m_path), before);
+    }
+
+    void refusesWhatTheFileCannotHold_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("page");
+        const QString add = u"NIEUW"_qs;
+        const QString edit = u"EDIT"_qs;
+        const QString general = u"TabSheetAlgemeen"_qs;
+        QTest::addRow("semicolon in the description")
+            << add << u"EditMuntOmschrijving"_qs << u"Leopold; I"_qs
+            << u"Een puntkomma (;) kan in dit veld niet bewaard worden: Munt omschrijving"_qs
+            << general;
+        QTest::addRow("semicolon in the catalogue value")
+            << add << u"EditCatalogusWaarde"_qs << u"10;00"_qs
+            << u"Een puntkomma (;) kan in dit veld niet bewaard worden: Catalogus Waarde"_qs
+            << general;
+        QTest::addRow("information line starting a record")
+            << add << u"MemoInfo"_qs << u"Gekocht\n[2 stuks"_qs
+            << u"Een regel mag niet met [ beginnen: Meer informatie, regel 2"_qs
+            << u"TabSheetOorsprong"_qs;
+        QTest::addRow("edit, semicolon in the edge")
+            << edit << u"EditMuntRand"_qs << u"Riet;glad"_qs
+            << u"Een puntkomma (;) kan in dit veld niet bewaard worden: Rand"_qs << general;
+        QTest::addRow("edit, country starting a record")
+            << edit << u"EditMuntLand"_qs << u"[België"_qs
+            << u"Een regel mag niet met [ beginnen: Land"_qs << general;
+    }
+    void refusesWhatTheFileCannotHold() {
+        QFETCH(QString, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, page);
+        openCollection(threeRecords());
+        selectRow(1);
+        const QByteArray before = numtest::readFile(m_path);
+        const QList<QStringList> rowsBefore = gridRows();
+        const Figures figuresBefore = figures();
+        auto dialog = editor(mode);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        dialog->EditAankoopPrijs->setText(u"35,00"_qs);
+        if (auto* memo = dialog->findChild<QPlainTextEdit*>(field)) {
+            memo->setPlainText(text);
+        } else {
+            auto* edit = dialog->findChild<QLineEdit*>(field);
+            QVERIFY(edit != nullptr);
+            edit->setText(text);
+        }
+        QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+
+        QCOMPARE(m_prompter->informations(), QStringList{message});
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(dialog->PageControl1->currentWidget()->objectName(), page);
+        QCOMPARE(numtest::readFile(m_path), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{u"munten.ccf"_qs});
+        QCOMPARE(gridRows(), rowsBefore);
+        QCOMPARE(figures(), figuresBefore);
+        // Everything typed is still there to be put right.
+        QCOMPARE(dialog->EditAankoopPrijs->text(), u"35,00"_qs);
+        auto* memo = dialog->findChild<QPlainTextEdit*>(field);
+        QCOMPARE(memo ? memo->toPlainText() : dialog->findChild<QLineEdit*>(field)->text(), text);
+    }
+
+    void aFailedSaveKeepsEverything_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addRow("adding, disk full") << u"BIJVOEGEN"_qs << true;
+        QTest::addRow("editing, disk full") << u"EDIT"_qs << true;
+        QTest::addRow("adding, file gone") << u"NIEUW"_qs << false;
+        QTest::addRow("editing, file gone") << u"EDIT"_qs << false;
+    }
+    void aFailedSaveKeepsEverything() {
+        QFETCH(QString, mode);
+        QFETCH(bool, diskFull);
+        openCollection(threeRecords());
+        selectRow(0);
+        const QByteArray before = numtest::readFile(m_path);
+        const QList<QStringList> rowsBefore = gridRows();
+        const Figures figuresBefore = figures();
+        auto dialog = editor(mode);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        dialog->EditMuntOmschrijving->setText(u"Nieuwe omschrijving"_qs);
+        dialog->EditAantalMunten->setText(u"2"_qs);
+        if (diskFull) {
+            const FileSizeLimit full(64);
+            dialog->BitBtnOKClick();
+        } else {
+            QVERIFY(QFile::remove(m_path));
+            dialog->BitBtnOKClick();
+        }
+        const QString expected = diskFull ? QString::fromLocal8Bit(std::strerror(EFBIG))
+                                          : u"Verzameling niet gevonden"_qs;
+        QCOMPARE(m_prompter->informations().size(), 1);
+        QVERIFY2(m_prompter->informations().first().contains(expected),
+                 qPrintable(m_prompter->informations().first()));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(dialog->EditMuntOmschrijving->text(), u"Nieuwe omschrijving"_qs);
+        QCOMPARE(numtest::readFile(m_path), diskFull ? before : QByteArray());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 diskFull ? QStringList{u"munten.ccf"_qs} : QStringList());
+        QCOMPARE(gridRows(), rowsBefore);
+        QCOMPARE(figures(), figuresBefore);
+    }
+
+    void cancelWritesNothing() {
+        openCollection(threeRecords());
+        const QByteArray before = numtest::readFile(m_path);
+        auto dialog = editor(u"BIJVOEGEN"_qs);
+        dialog->show();
+        dialog->EditAantalMunten->setText(u"3"_qs);
+        QTest::mouseClick(dialog->BitBtnCancel, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(numtest::readFile(m_path), before);
+        QCOMPARE(gridRows().size(), 3);
+        QCOMPARE(figures(), (Figures{3, 7, 20.0}));
+    }
+
+    void photoSlotsFillRemoveAndRefill_data() {
+        QTest::addColumn<bool>("addAfterRemoving");
+        QTest::addColumn<QStringList>("written");
+        QTest::addRow("slot 2 removed")
+            << false << QStringList{u"een.png"_qs, QString(), u"drie.png"_qs};
+        QTest::addRow("slot 2 removed and filled again")
+            << true << QStringList{u"een.png"_qs, u"vier.png"_qs, u"drie.png"_qs};
+    }
+    void photoSlotsFillRemoveAndRefill() {
+        QFETCH(bool, addAfterRemoving);
+        QFETCH(QStringList, written);
+        const QStringList names = {u"een.png"_qs, u"twee.png"_qs, u"drie.png"_qs, u"vier.png"_qs};
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY(writePicture(file(names.at(i)), 10 * (i + 1)));
+        }
+        openCollection({});
+        auto dialog = editor(u"NIEUW"_qs);
+        dialog->show();
+        dialog->PageControl1->setCurrentWidget(dialog->TabSheetFotos);
+        for (const QString& name : names) {
+            m_prompter->openFileAnswers.enqueue(file(name));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(dialog->BitBtnFotoToevoegen, Qt::LeftButton);
+            QVERIFY(dialog->photoSlot(i + 1).present);
+            QCOMPARE(dialog->photoSlot(i + 1).path, file(names.at(i)));
+            QCOMPARE(dialog->selectedSlot(), i + 1);
+        }
+        QCOMPARE(dialog->Image2->photo().width(), 20);
+        // A fourth photo has nowhere to go.
+        QTest::mouseClick(dialog->BitBtnFotoToevoegen, Qt::LeftButton);
+        QCOMPARE(dialog->photoSlot(3).path, file(u"drie.png"_qs));
+        QCOMPARE(m_prompter->openFileAnswers.size(), 1);
+
+        QTest::mouseClick(dialog->Image2, Qt::LeftButton);
+        QCOMPARE(dialog->selectedSlot(), 2);
+        QTest::mouseClick(dialog->BitBtnFotoVerwijderen, Qt::LeftButton);
+        QVERIFY(!dialog->photoSlot(2).present);
+        QVERIFY(dialog->photoSlot(2).path.isEmpty());
+        QVERIFY(dialog->Image2->photo().isNull());
+        QCOMPARE(dialog->selectedSlot(), 0);
+        QVERIFY(QFileInfo::exists(file(u"twee.png"_qs)));
+        // An empty slot cannot be chosen, so removing again does nothing.
+        QTest::mouseClick(dialog->Image2, Qt::LeftButton);
+        QCOMPARE(dialog->selectedSlot(), 0);
+        QTest::mouseClick(dialog->BitBtnFotoVerwijderen, Qt::LeftButton);
+        QVERIFY(dialog->photoSlot(1).present);
+        QVERIFY(dialog->photoSlot(3).present);
+
+        if (addAfterRemoving) {
+            QTest::mouseClick(dialog->BitBtnFotoToevoegen, Qt::LeftButton);
+            QCOMPARE(dialog->selectedSlot(), 2);
+            QCOMPARE(dialog->Image2->photo().width(), 40);
+        }
+        dialog->BitBtnOKClick();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QStringList expectedLines;
+        for (const QString& name : written) {
+            expectedLines << (name.isEmpty() ? QString() : file(name));
+        }
+        const QByteArray saved = numtest::readFile(m_path);
+        const QByteArray photoLines = "\r\n" + crlf(expectedLines) + "#Meer Info\r\n";
+        QVERIFY2(saved.contains(photoLines), saved.constData());
+    }
+
+    void aPhotoChoiceThatGivesNoPictureFillsNoSlot_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("complains");
+        QTest::addRow("dialog cancelled") << QString() << false;
+        QTest::addRow("path of four characters") << u"/a.b"_qs << false;
+        QTest::addRow("not a picture") << u"kapot.png"_qs << true;
+    }
+    void aPhotoChoiceThatGivesNoPictureFillsNoSlot() {
+        QFETCH(QString, answer);
+        QFETCH(bool, complains);
+        QVERIFY(numtest::writeFile(file(u"kapot.png"_qs), "geen foto"));
+        openCollection({});
+        auto dialog = editor(u"NIEUW"_qs);
+        dialog->show();
+        m_prompter->openFileAnswers.enqueue(answer.size() > 4 ? file(answer) : answer);
+        dialog->BitBtnFotoToevoegenClick();
+        QVERIFY(!dialog->photoSlot(1).present);
+        QVERIFY(dialog->photoSlot(1).path.isEmpty());
+        QCOMPARE(dialog->selectedSlot(), 0);
+        QCOMPARE(m_prompter->informations().size(), complains ? 1 : 0);
+        if (complains) {
+            QVERIFY(m_prompter->informations().first().contains(file(answer)));
+        }
+    }
+
+    void showsAndWritesInTheUserLanguage() {
+        QVERIFY(numtest::writeLines(m_dir->filePath(u"Local/Numarium.EN"_qs),
+                                    {u"[EN] English"_qs, u"Numarium language file"_qs,
+                                     u"versie 1"_qs, u"Munt bijvoegen;Add coin"_qs,
+                                     u"Land;Country"_qs, u"Algemeen;General"_qs,
+                                     u"Toevoegen;Add"_qs, u"België;Belgium"_qs, u"Goud;Gold"_qs,
+                                     u"Fraai/Zeer Fraai;Fine/Very fine"_qs, u"Zeldzaam;Rare"_qs}));
+        m_program->setLanguageCode(u"EN"_qs);
+        openCollection({});
+        auto dialog = editor(u"BIJVOEGEN"_qs);
+        dialog->show();
+        QCOMPARE(dialog->windowTitle(), u"Add coin"_qs);
+        QCOMPARE(dialog->PageControl1->tabText(0), u"General"_qs);
+        QCOMPARE(dialog->LabelMuntLand->text(), u"Country:"_qs);
+        QCOMPARE(dialog->LabelMuntVaria->text(), u"Varia:"_qs);
+        QCOMPARE(dialog->BitBtnOK->text(), u"Add"_qs);
+        QCOMPARE(dialog->EditMuntLand->text(), u"Belgium"_qs);
+        QCOMPARE(dialog->EditMuntMetaal->text(), u"Gold"_qs);
+        QCOMPARE(dialog->EditMuntVaria->text(), u"Rare"_qs);
+        dialog->ComboBoxKwaliteit->setCurrentIndex(5);
+        QCOMPARE(dialog->ComboBoxKwaliteit->currentText(), u"Fine/Very fine"_qs);
+        dialog->BitBtnOKClick();
+        // The file keeps the grade's number; the list shows its name.
+        QVERIFY(numtest::readFile(m_path).contains("\r\nBelgium\r\n"));
+        QVERIFY(numtest::readFile(m_path).contains("\r\n6;\r\n15,00;1\r\n"));
+        QCOMPARE(m_form2->gridModel->cell(0, 5), u"Fine/Very fine"_qs);
+    }
+};
+
+NUMARIUM_TEST(MuntBijvoegenTest)
+#include "tst_MuntBijvoegen.moc"
