@@ -5,7 +5,9 @@
 namespace numarium {
 
 QByteArray defaultCipherKey() {
-    return QByteArray(build::CipherKey);
+    // Shared, so handing it out per decoded line costs no allocation.
+    static const QByteArray key(build::CipherKey);
+    return key;
 }
 
 namespace {
