@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <limits>
 
 namespace numarium {
 
@@ -113,7 +114,11 @@ void TForm2::LaadVerzameling() {
         return;
     }
     m_program.collection = result.state;
-    if (result.status == CollectionLoadResult::Status::NotFound) {
+    // A load that stopped before any coin was read shows an empty list rather than the
+    // collection opened before: every command on the list now acts on the new file.
+    if (result.status == CollectionLoadResult::Status::NotFound ||
+        (result.status == CollectionLoadResult::Status::Failed && result.rows.isEmpty())) {
+        m_program.selectedCollectionCoin.reset();
         gridModel->clear();
         setItems(ComboBoxLand, result.filters.countries);
         setItems(ComboBoxNomWaarde, result.filters.values);
@@ -121,12 +126,6 @@ void TForm2::LaadVerzameling() {
         setItems(ComboBoxJaar2, {});
         clearDetails();
         return;
-    }
-    if (result.status == CollectionLoadResult::Status::Failed) {
-        // The loader has told the user; what was read stays on show.
-        if (result.rows.isEmpty()) {
-            return;
-        }
     }
     m_program.collectionLoaded = true;
     gridModel->clear();
@@ -165,6 +164,15 @@ void TForm2::LaadVerzameling() {
     }
 }
 
+namespace {
+// A year entry that is no whole number ("ND" sorts after every year, so it is the year-to
+// list's last entry while the filter is at its widest) sets no limit on its side; coins
+// without a year still drop out of every filtered list.
+QString yearBound(const QString& text, int open) {
+    return parseInteger(text) ? text : QString::number(open);
+}
+} // namespace
+
 CollectionFilter TForm2::currentFilter() const {
     CollectionFilter filter;
     if (ComboBoxLand->currentIndex() > 0) {
@@ -173,8 +181,8 @@ CollectionFilter TForm2::currentFilter() const {
     if (ComboBoxNomWaarde->currentIndex() > 0) {
         filter.nominalValue = ComboBoxNomWaarde->currentText();
     }
-    filter.yearFrom = ComboBoxJaar1->currentText();
-    filter.yearTo = ComboBoxJaar2->currentText();
+    filter.yearFrom = yearBound(ComboBoxJaar1->currentText(), std::numeric_limits<int>::min());
+    filter.yearTo = yearBound(ComboBoxJaar2->currentText(), std::numeric_limits<int>::max());
     return filter;
 }
 
@@ -206,9 +214,11 @@ void TForm2::ReloadFiltered() {
 }
 
 void TForm2::filterChanged() {
-    const int from = parseInteger(ComboBoxJaar1->currentText()).value_or(-1);
-    const int to = parseInteger(ComboBoxJaar2->currentText()).value_or(-1);
-    if (to < from) {
+    // Only two years can be out of order; an entry that is no year is no limit (see
+    // yearBound) and stays where it is.
+    const std::optional<int> from = parseInteger(ComboBoxJaar1->currentText());
+    const std::optional<int> to = parseInteger(ComboBoxJaar2->currentText());
+    if (from && to && *to < *from) {
         const QString first = ComboBoxJaar1->currentText();
         const QString second = ComboBoxJaar2->currentText();
         const QSignalBlocker b1(ComboBoxJaar1);
@@ -229,7 +239,13 @@ void TForm2::SpeedButton2Click() {
 
 void TForm2::StringGrid1Click() {
     const int row = selectedRow();
-    if (gridModel->rowCount() == 0 || row < 0) {
+    if (gridModel->rowCount() == 0) {
+        // Also after the last coin was removed: nothing of it may stay on show.
+        m_program.selectedCollectionCoin.reset();
+        clearDetails();
+        return;
+    }
+    if (row < 0) {
         m_program.selectedCollectionCoin.reset();
         MemoInfo->clear();
         return;
@@ -333,9 +349,12 @@ void TForm2::SpeedButtonSaveVolgordeClick() {
         setOrderControlsEnabled(true);
         return;
     }
+    QStringList renumbered;
+    renumbered.reserve(rows);
     for (int r = 0; r < rows; ++r) {
-        gridModel->setCell(r, 0, QString::number(r + 1));
+        renumbered << QString::number(r + 1);
     }
+    gridModel->setColumnTexts(0, renumbered);
 }
 
 void TForm2::SpeedButtonAddCoinClick() {
@@ -387,12 +406,16 @@ void TForm2::SpeedButton1Click() {
             m_program.collection.totalCatalogueValue -= *value;
         }
         if (renumber) {
+            QStringList numbers;
+            numbers.reserve(gridModel->rowCount());
             for (int r = 0; r < gridModel->rowCount(); ++r) {
-                const std::optional<int> old = parseInteger(gridModel->cell(r, 0));
-                if (old && removed.newNumbers.contains(*old)) {
-                    gridModel->setCell(r, 0, QString::number(removed.newNumbers.value(*old)));
-                }
+                const QString text = gridModel->cell(r, 0);
+                const std::optional<int> old = parseInteger(text);
+                numbers << (old && removed.newNumbers.contains(*old)
+                                ? QString::number(removed.newNumbers.value(*old))
+                                : text);
             }
+            gridModel->setColumnTexts(0, numbers);
         }
         if (gridModel->rowCount() > 0) {
             selectRow(std::min(row, gridModel->rowCount() - 1));

@@ -1,0 +1,252 @@
+#include "CollectionFixture.h"
+
+#include "TestFiles.h"
+#include "core/ConfigFile.h"
+#include "core/Settings.h"
+#include "windows/Coins.h"
+#include "windows/Collectie.h"
+#include "windows/Dialoog.h"
+#include "windows/NumariumApplication.h"
+#include "windows/Program.h"
+#include "windows/TextGridModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <csignal>
+
+using namespace numarium;
+
+namespace numtest {
+
+Coin coin(int number, const QString& description, const QString& year) {
+    Coin c;
+    c.number = number;
+    c.description = description.isEmpty() ? u"Munt "_qs + QString::number(number) : description;
+    c.year = year;
+    return c;
+}
+
+QStringList collectionHeader(const QString& owner, const QString& description,
+                             const QString& currencyLine) {
+    return {u"# Numarium verzamelingsbestand"_qs,
+            u"# versie 0.80"_qs,
+            u"#"_qs,
+            u"# EIGENAAR: "_qs + owner,
+            u"# OMSCHRIJVING: "_qs + description,
+            u"# DATUM: "_qs,
+            u"#"_qs,
+            currencyLine,
+            u"# WENSLIJST "_qs,
+            u"<WENSLIJST>"_qs};
+}
+
+QStringList recordLines(const Coin& c) {
+    QStringList lines{u'[' + QString::number(c.number),
+                      c.link,
+                      c.country,
+                      c.catalogueNumber + u';' + c.description + u';' + c.nominalValue + u';' +
+                          c.year,
+                      c.edge + u';' + c.varia,
+                      c.metal + u';' + c.weight + u';' + c.diameter,
+                      c.grade + u';' + c.gradeExtra,
+                      c.value + u";1"_qs,
+                      c.purchasePrice + u';' + c.origin,
+                      c.photos.value(0),
+                      c.photos.value(1),
+                      c.photos.value(2),
+                      u"#Meer Info"_qs};
+    lines << c.notes << u"#END"_qs << QString();
+    return lines;
+}
+
+QStringList collectionLines(const QList<Coin>& coins, const QStringList& wishes,
+                            const QStringList& header) {
+    QStringList lines = header;
+    lines << wishes << QString();
+    for (const Coin& c : coins) {
+        lines << recordLines(c);
+    }
+    return lines;
+}
+
+QStringList fileLines(const QString& path) {
+    QStringList lines = QString::fromUtf8(readFile(path)).split(u"\r\n"_qs);
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+QList<int> recordNumbers(const QString& path) {
+    QList<int> numbers;
+    for (const QString& line : fileLines(path)) {
+        if (line.startsWith(u'[')) {
+            numbers << line.mid(1).toInt();
+        }
+    }
+    return numbers;
+}
+
+FullDisk::FullDisk() {
+    // Past the limit a write fails with EFBIG instead of the process being stopped.
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &m_old);
+    rlimit limited = m_old;
+    limited.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FullDisk::~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldHandler);
+}
+
+CollectionFixture::CollectionFixture() {
+    QDir().mkpath(dataFolder() + u"/Catalogus"_qs);
+    QDir().mkpath(dataFolder() + u"/Local"_qs);
+    QDir().mkpath(path(u"appdata"_qs));
+    environment.insert(u"APPDATA"_qs, path(u"appdata"_qs));
+    if (auto* app = dynamic_cast<NumariumApplication*>(QCoreApplication::instance())) {
+        app->setPrompter(&prompter);
+    }
+    // Modal windows opened on the way (the catalogue chooser, the statistics) are noted
+    // and closed, so that a test never waits on one.
+    QObject::connect(&m_modalCloser, &QTimer::timeout, [this] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible()) {
+            modals << dialog->objectName();
+            dialog->reject();
+        }
+    });
+    m_modalCloser.start(10);
+}
+
+CollectionFixture::~CollectionFixture() {
+    if (auto* app = dynamic_cast<NumariumApplication*>(QCoreApplication::instance())) {
+        app->setPrompter(nullptr);
+    }
+    m_dialoog.reset();
+    m_form2.reset();
+    m_form1.reset();
+}
+
+QString CollectionFixture::path(const QString& name) const {
+    return m_root.path() + u'/' + name;
+}
+
+QString CollectionFixture::dataFolder() const {
+    return path(u"numarium"_qs);
+}
+
+QString CollectionFixture::configPath() const {
+    return path(u"appdata/Numarium/Numarium.ini"_qs);
+}
+
+QString CollectionFixture::writeCollection(const QString& name, const QStringList& lines) {
+    const QString file = path(name);
+    return writeLines(file, lines) ? file : QString();
+}
+
+QString CollectionFixture::writeCollection(const QString& name, const QList<Coin>& coins) {
+    return writeCollection(name, collectionLines(coins));
+}
+
+void CollectionFixture::make() {
+    m_program = std::make_unique<Program>(prompter, runner, clock);
+    const QHash<QString, QString> env = environment;
+    const EnvironmentLookup lookup = [env](const QString& name) { return env.value(name); };
+    m_form1 =
+        std::make_unique<TForm1>(*m_program, dataFolder() + u"/numarium"_qs, QStringList(), lookup);
+    m_form2 = std::make_unique<TForm2>(*m_program, *m_form1);
+    m_dialoog = std::make_unique<TFormDialoog>(m_form1.get());
+    m_form1->setCompanions(m_form2.get(), m_dialoog.get());
+}
+
+TForm1& CollectionFixture::create() {
+    make();
+    m_program->startingUp = false;
+    m_program->settings.languageCode = u"NL"_qs;
+    m_program->displayRate = 1;
+    return *m_form1;
+}
+
+TForm1& CollectionFixture::start(const std::function<void(Settings&)>& configure) {
+    Settings settings;
+    settings.languageCode = u"NL"_qs;
+    settings.currentCatalogueFile = u"Ontbreekt.enc"_qs;
+    settings.showPhotosAtStart = false;
+    configure(settings);
+    writeFile(configPath(), configFileContent(settings));
+    make();
+    m_form1->show();
+    settle();
+    return *m_form1;
+}
+
+TForm2& CollectionFixture::open(const QString& file) {
+    if (!m_form1) {
+        create();
+    }
+    m_form1->LaadVerzameling(file);
+    m_form2->show();
+    settle();
+    return *m_form2;
+}
+
+QStringList CollectionFixture::column(int column) const {
+    QStringList texts;
+    for (int row = 0; row < m_form2->gridModel->rowCount(); ++row) {
+        texts << m_form2->gridModel->cell(row, column);
+    }
+    return texts;
+}
+
+QStringList CollectionFixture::items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) {
+        texts << box->itemText(i);
+    }
+    return texts;
+}
+
+void CollectionFixture::choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void CollectionFixture::clickRow(int row) {
+    QTableView* grid = m_form2->StringGrid1;
+    const QModelIndex index = m_form2->gridModel->index(row, 1);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+void CollectionFixture::clickTitle(int column) {
+    QHeaderView* header = m_form2->StringGrid1->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+void CollectionFixture::trigger(QAction* action) {
+    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    settle();
+}
+
+void CollectionFixture::settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(1);
+}
+
+} // namespace numtest
