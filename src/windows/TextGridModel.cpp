@@ -104,6 +104,21 @@ void TextGridModel::setCell(int row, int column, const QString& text) {
     emit dataChanged(index(row, column), index(row, column));
 }
 
+void TextGridModel::setColumnTexts(int column, const QStringList& texts) {
+    const int rows = std::min(rowCount(), static_cast<int>(texts.size()));
+    if (rows == 0 || column < 0 || column >= m_columns) {
+        return;
+    }
+    for (int r = 0; r < rows; ++r) {
+        QStringList& cells = m_rows[static_cast<std::size_t>(r)];
+        while (cells.size() <= column) {
+            cells.append(QString());
+        }
+        cells[column] = texts.at(r);
+    }
+    emit dataChanged(index(0, column), index(rows - 1, column));
+}
+
 QString TextGridModel::cell(int row, int column) const {
     if (row < 0 || row >= rowCount()) {
         return QString();

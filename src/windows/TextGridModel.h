@@ -30,6 +30,8 @@ public:
     void removeRowAt(int row);
     void moveRow(int from, int to);
     void setCell(int row, int column, const QString& text);
+    // New texts for one column of the first texts.size() rows, announced as one change.
+    void setColumnTexts(int column, const QStringList& texts);
     QString cell(int row, int column) const;
     const QStringList& rowCells(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
 
