@@ -1,0 +1,51 @@
+// The wish-list window: the wish list of the open collection, whose entries the user
+// removes (written at once), puts in another order and stores in that order.
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QToolButton;
+
+namespace numarium {
+
+class Program;
+
+class TFormWensLijst final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormWensLijst(Program& program, QWidget* parent = nullptr);
+
+    // Reads the list from the collection file; runs on every show.
+    void FormShow();
+    // Removes the selected entries from the file and the list, after asking.
+    void SpeedButtonWissenClick();
+    // Move the focused entry one place; the file follows only with SpeedButtonOpslaanClick.
+    void SpeedButtonUpClick();
+    void SpeedButtonDownClick();
+    // Stores the order shown, after asking.
+    void SpeedButtonOpslaanClick();
+    void SpeedButtonSluitenClick();
+
+    // The entries in the order shown.
+    QStringList entries() const;
+
+    QListWidget* ListBox1 = nullptr;
+    QToolButton* SpeedButtonWissen = nullptr;
+    QToolButton* SpeedButtonUp = nullptr;
+    QToolButton* SpeedButtonDown = nullptr;
+    QToolButton* SpeedButtonOpslaan = nullptr;
+    QToolButton* SpeedButton3 = nullptr; // print
+    QToolButton* SpeedButtonSluiten = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+    void moveFocused(int step);
+
+    Program& m_program;
+};
+
+} // namespace numarium
