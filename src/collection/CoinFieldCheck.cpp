@@ -127,7 +127,7 @@ QString CoinFieldCheck::message(const CoinFieldProblem& problem, const Translato
     QString sentence;
     switch (problem.kind) {
     case CoinFieldProblem::Kind::Semicolon:
-        sentence = Vertaal(u"Een puntkomma (;) kan in dit veld niet bewaard worden");
+        sentence = Vertaal(u"Een puntkomma kan in dit veld niet bewaard worden");
         break;
     case CoinFieldProblem::Kind::LineBreak:
         sentence = Vertaal(u"Dit veld kan maar een regel tekst bewaren");

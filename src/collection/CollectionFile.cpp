@@ -243,6 +243,9 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
     }
     bool removed = false;
     int next = 0;
+    if (renumber) {
+        out.newNumbers.reserve(1024);
+    }
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (piece.kind != Kind::Record) {
@@ -292,10 +295,11 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
         bool used = false;
     };
     std::vector<Held> records;
-    // The first unused record of each number; records with equal numbers are taken in
-    // file order through nextSame.
-    QHash<int, qsizetype> firstUnused;
-    QHash<int, qsizetype> lastOfNumber;
+    records.reserve(std::size_t(numbers.size()));
+    // The first unused and the last record of each number; records with equal numbers
+    // are taken in file order through nextSame.
+    QHash<int, std::pair<qsizetype, qsizetype>> byNumber;
+    byNumber.reserve(numbers.size());
     QList<QByteArray> catalogue;
     CollectionPiece piece;
     while (rewrite.next(piece)) {
@@ -304,13 +308,13 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
             const qsizetype index = qsizetype(records.size());
             records.push_back(
                 {piece.number, piece.bytes(), piece.line(0).size() + 2, {}, -1, false});
-            const auto last = lastOfNumber.constFind(piece.number);
-            if (last == lastOfNumber.constEnd()) {
-                firstUnused.insert(piece.number, index);
+            const auto entry = byNumber.find(piece.number);
+            if (entry == byNumber.end()) {
+                byNumber.insert(piece.number, {index, index});
             } else {
-                records[std::size_t(*last)].nextSame = index;
+                records[std::size_t(entry->second)].nextSame = index;
+                entry->second = index;
             }
-            lastOfNumber.insert(piece.number, index);
             break;
         }
         case Kind::CatalogueMark:
@@ -327,13 +331,13 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
         }
     }
     for (qsizetype k = 0; k < numbers.size(); ++k) {
-        const auto found = firstUnused.find(numbers.at(k));
-        if (found == firstUnused.end() || *found < 0) {
+        const auto found = byNumber.find(numbers.at(k));
+        if (found == byNumber.end() || found->first < 0) {
             rewrite.abandon(coinNotFoundText(numbers.at(k)));
             break;
         }
-        Held& held = records[std::size_t(*found)];
-        *found = held.nextSame;
+        Held& held = records[std::size_t(found->first)];
+        found->first = held.nextSame;
         held.used = true;
         rewrite.writeLine(numberLine(int(k + 1)));
         rewrite.writeRaw(QByteArrayView(held.bytes).sliced(held.restAt));
@@ -343,7 +347,7 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
     for (const Held& held : records) {
         if (!held.used) {
             const QString text =
-                Vertaal(u"Niet elke munt staat in de lijst; de volgorde is niet opgeslagen");
+                Vertaal(u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen");
             rewrite.abandon(text + u": "_qs + QString::number(held.number));
             break;
         }

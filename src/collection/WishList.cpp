@@ -15,7 +15,7 @@ WishList::WishList(QString collectionPath, Translator translate)
     : m_path(std::move(collectionPath)), m_translate(std::move(translate)) {}
 
 QString WishList::missingMarkText() const {
-    return Vertaal(u"Het bestand heeft geen lijn <WENSLIJST>; er is niets gewijzigd");
+    return Vertaal(u"Het bestand heeft geen lijn <WENSLIJST>, er is niets gewijzigd");
 }
 
 QString WishList::entryProblem(const WishListEntry& entry) const {
