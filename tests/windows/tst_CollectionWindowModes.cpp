@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -226,6 +228,45 @@ private slots:
         QCOMPARE(f.prompter.informations(), QStringList{NoCollection});
         QCOMPARE(numtest::readFile(file), before);
         QCOMPARE(QFile::exists(file), state != u"removed");
+    }
+
+    // After the coin editor closes, the collection window shows the selected coin again;
+    // with a single coin that coin is selected first.
+    void addingFromThePopUpMenuShowsTheCoinAfterwards_data() {
+        QTest::addColumn<int>("coins");
+        QTest::addColumn<int>("selected"); // the row selected before, -1 none
+        QTest::addColumn<int>("shown");    // the row shown afterwards, -1 none
+        QTest::addRow("one coin, nothing selected") << 1 << -1 << 0;
+        QTest::addRow("two coins, the second selected") << 2 << 1 << 1;
+        QTest::addRow("two coins, nothing selected") << 2 << -1 << -1;
+    }
+    void addingFromThePopUpMenuShowsTheCoinAfterwards() {
+        QFETCH(int, coins);
+        QFETCH(int, selected);
+        QFETCH(int, shown);
+        CollectionFixture f;
+        QList<numtest::Coin> list;
+        for (int n = 1; n <= coins; ++n) {
+            list << numtest::coin(n);
+        }
+        TForm2& window = f.open(f.writeCollection(u"munten.ccf"_qs, list));
+        f.program().catalogue.currentCoin.catalogueNumber = u"KM 1"_qs;
+        window.StringGrid1->clearSelection();
+        window.StringGrid1->setCurrentIndex(QModelIndex());
+        window.LabelMuntOmschrijving->clear();
+        if (selected >= 0) {
+            window.selectRow(selected);
+        }
+        f.program().selectedCollectionCoin.reset();
+
+        CollectionFixture::trigger(f.form().PopUpBijVerzameling);
+
+        // The editor was opened (and closed without adding anything).
+        QCOMPARE(f.modals, QStringList{u"FormMuntBijvoegen"_qs});
+        QCOMPARE(window.selectedRow(), shown);
+        QCOMPARE(window.LabelMuntOmschrijving->text(),
+                 shown < 0 ? QString() : u"Munt "_qs + QString::number(shown + 1));
+        QCOMPARE(f.program().selectedCollectionCoin.has_value(), shown >= 0);
     }
 
     // Adding a coin asks for an open collection first, from either window.
