@@ -39,6 +39,10 @@ TForm1::TForm1(Program& program, const QString& programFilePath, const QStringLi
     buildForm();
     connectHandlers();
     resize(992, 569);
+    // Centred on the desktop until the configuration gives a place of its own.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     FormCreate(programFilePath, arguments, environment);
 }
 
