@@ -8,9 +8,11 @@
 #include "collection/CollectionRecord.h"
 #include "collection/CollectionScanner.h"
 #include "core/LineReader.h"
+#include "core/Numbers.h"
 
 #include <QBuffer>
 #include <QString>
+#include <utility>
 
 namespace numfuzz {
 
@@ -55,6 +57,18 @@ inline QString feedCollectionReader(const QByteArray& data) {
         }
         if (piece.kind == CollectionPiece::Kind::Record) {
             ++records;
+            // Splitting a line's bytes gives the fields of splitting its text.
+            for (const auto& [index, count] : {std::pair{3, 4}, {4, 2}, {5, 3}, {6, 2}, {7, 2}}) {
+                const QStringList fields = CollectionRecord::splitFields(piece.text(index), count);
+                const QByteArrayView bytes =
+                    piece.hasLine(index) ? piece.line(index) : QByteArrayView();
+                for (int f = 0; f < count; ++f) {
+                    if (QString::fromUtf8(CollectionRecord::field(bytes, f, count)) !=
+                        fields.at(f)) {
+                        return QStringLiteral("a field split on bytes differs from the text's");
+                    }
+                }
+            }
             // A coin the field check accepts reads back exactly as it is written.
             CollectionCoin coin = CollectionRecord::parse(piece);
             coin.valueFlag = QStringLiteral("1");
@@ -88,6 +102,14 @@ inline QString feedCollectionReader(const QByteArray& data) {
     }
     if (contents->coinCount != records || contents->rows.size() != records) {
         return QStringLiteral("the list reader counted other records");
+    }
+    // Its total is the sum of the values the general number parser reads.
+    double total = 0;
+    for (const CollectionRow& row : contents->rows) {
+        total += parseDecimal(row.catalogueValue).value_or(0.0);
+    }
+    if (total != contents->totalCatalogueValue) {
+        return QStringLiteral("the total differs from the values' sum");
     }
     return QString();
 }

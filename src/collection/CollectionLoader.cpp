@@ -11,7 +11,6 @@
 #include "core/Settings.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <algorithm>
 
 namespace numarium {
@@ -69,30 +68,18 @@ std::pair<QString, double> CollectionLoader::currencyOf(const QString& currencyL
     return {u"€"_qs, 1.0};
 }
 
-CollectionFilterLists CollectionLoader::filterLists(const QList<CollectionRow>& rows) {
+CollectionFilterLists CollectionLoader::filterLists(const CollectionContents& contents) {
     const QString all = Vertaal(u"Alle");
     CollectionFilterLists lists;
-    QStringList countries;
-    QSet<QString> seenCountries{all};
-    QSet<QString> seenValues{all};
-    QSet<QString> seenYears;
-    lists.values.append(all);
-    for (const CollectionRow& row : rows) {
-        if (!seenCountries.contains(row.country)) {
-            seenCountries.insert(row.country);
-            countries.append(row.country);
-        }
-        if (!seenValues.contains(row.nominalValue)) {
-            seenValues.insert(row.nominalValue);
-            lists.values.append(row.nominalValue);
-        }
-        if (!seenYears.contains(row.year)) {
-            seenYears.insert(row.year);
-            lists.yearsFrom.append(row.year);
-        }
-    }
+    // "Alle" always stays first; a country or value that reads the same is already there.
+    QStringList countries = contents.countries;
+    countries.removeAll(all);
     sortCaseInsensitive(countries);
     lists.countries = QStringList{all} + countries;
+    lists.values = QStringList{all} + contents.nominalValues;
+    lists.values.removeAll(all);
+    lists.values.prepend(all);
+    lists.yearsFrom = contents.years;
     sortCaseInsensitive(lists.yearsFrom);
     lists.yearsTo = lists.yearsFrom;
     return lists;
@@ -144,7 +131,7 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
     state.maxCoinNumber = contents->maxCoinNumber;
     state.totalCatalogueValue = contents->totalCatalogueValue;
     result.rows = contents->rows;
-    result.filters = filterLists(result.rows);
+    result.filters = filterLists(*contents);
     if (!result.rows.isEmpty()) {
         result.selected = FetchCoin(path, result.rows.first().number);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CatalogueReconciler.h"
+#include "CollectionReader.h"
 #include "CollectionState.h"
 
 #include <QString>
@@ -51,8 +52,8 @@ public:
     // ConversionError.
     std::pair<QString, double> currencyOf(const QString& currencyLine) const;
 
-    // The filter lists for these rows.
-    CollectionFilterLists filterLists(const QList<CollectionRow>& rows);
+    // The filter lists of what a read found.
+    CollectionFilterLists filterLists(const CollectionContents& contents);
 
 private:
     enum class Pass { Done, LoadAgain };

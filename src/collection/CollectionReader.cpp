@@ -5,6 +5,12 @@
 #include "GradeScale.h"
 #include "core/Numbers.h"
 
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <cstdint>
+#include <unordered_map>
+
 namespace numarium {
 
 namespace {
@@ -18,9 +24,134 @@ QString listText(QByteArrayView line) {
         .left(CollectionReader::ListLineLength);
 }
 
+// A record line as the list sees it. A line of no more bytes than the list keeps
+// characters is whole; a longer one is cut after that many characters.
+QByteArrayView listBytes(const CollectionPiece& record, qsizetype index, QByteArray& storage) {
+    if (!record.hasLine(index)) {
+        return QByteArrayView();
+    }
+    const QByteArrayView line = record.line(index);
+    if (line.size() <= CollectionReader::ListLineLength) {
+        return line;
+    }
+    storage = listText(line).toUtf8();
+    return storage;
+}
+
+// A catalogue value as the collection stores it, "12,50": digits and at most one comma.
+// Anything else goes to the general parser, which accepts more forms.
+std::optional<double> valueOf(QByteArrayView text) {
+    constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    qint64 digits = 0;
+    int decimals = -1;
+    int count = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) {
+                return parseDecimal(QString::fromUtf8(text));
+            }
+            digits = digits * 10 + (c - '0');
+            if (decimals >= 0 && ++decimals > 6) {
+                return parseDecimal(QString::fromUtf8(text));
+            }
+        } else if (c == ',' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return parseDecimal(QString::fromUtf8(text));
+        }
+    }
+    if (count == 0) {
+        return parseDecimal(QString::fromUtf8(text));
+    }
+    // Both operands are exact, so the division rounds as a decimal parser would.
+    return double(digits) / Powers[std::max(decimals, 0)];
+}
+
+// The texts that repeat from record to record (countries, nominal values, years, grades)
+// are decoded and translated once per read; their rows share one copy, and a text seen
+// for the first time is noted in the contents' lists of distinct texts.
+class RepeatedTexts final {
+public:
+    RepeatedTexts(const Translator& translate, CollectionContents& out)
+        : m_translate(translate), m_out(out) {}
+
+    QString country(QByteArrayView text) {
+        return lookup(m_countries, text, [&] {
+            QString shown = translated(m_translate, QString::fromUtf8(text));
+            // Two stored texts may translate alike; the list holds each shown text once.
+            if (!m_shownCountries.contains(shown)) {
+                m_shownCountries.insert(shown);
+                m_out.countries.append(shown);
+            }
+            return shown;
+        });
+    }
+    QString nominalValue(QByteArrayView text) {
+        return lookup(m_values, text, [&] {
+            QString value = QString::fromUtf8(text);
+            m_out.nominalValues.append(value);
+            return value;
+        });
+    }
+    QString year(QByteArrayView text) {
+        return lookup(m_years, text, [&] {
+            QString year = QString::fromUtf8(text);
+            m_out.years.append(year);
+            return year;
+        });
+    }
+    QString grade(QByteArrayView text) {
+        return lookup(m_grades, text, [&] {
+            return GradeScale::displayText(QString::fromUtf8(text), m_translate);
+        });
+    }
+
+private:
+    // These keys are a few bytes long; a plain FNV-1a hash is cheaper for them than the
+    // general hash of QHash, which showed in the profile of a large load.
+    struct ShortHash {
+        std::size_t operator()(const QByteArray& key) const noexcept {
+            std::uint64_t h = 14695981039346656037ull;
+            for (char c : key) {
+                h = (h ^ std::uint8_t(c)) * 1099511628211ull;
+            }
+            return std::size_t(h);
+        }
+    };
+    using Texts = std::unordered_map<QByteArray, QString, ShortHash>;
+    struct Memo {
+        Texts texts;
+        const Texts::value_type* last = nullptr; // neighbouring records often repeat a text
+    };
+
+    template <typename Make> static QString lookup(Memo& memo, QByteArrayView text, Make make) {
+        if (memo.last != nullptr && memo.last->first == text) {
+            return memo.last->second;
+        }
+        const QByteArray key = QByteArray::fromRawData(text.data(), text.size());
+        auto found = memo.texts.find(key);
+        if (found == memo.texts.end()) {
+            found = memo.texts.emplace(text.toByteArray(), make()).first;
+        }
+        memo.last = &*found; // nodes of an unordered_map stay where they are
+        return found->second;
+    }
+
+    const Translator& m_translate;
+    CollectionContents& m_out;
+    Memo m_countries;
+    Memo m_values;
+    Memo m_years;
+    Memo m_grades;
+    QSet<QString> m_shownCountries;
+};
+
 std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translator& translate,
-                                           const CollectionReader::RowFilter& keep) {
+                                           const CollectionReader::RowFilter& keep,
+                                           qsizetype expectedRows) {
     CollectionContents out;
+    out.rows.reserve(expectedRows);
+    RepeatedTexts texts(translate, out);
     CollectionPiece piece;
     while (scanner.next(piece)) {
         if (piece.kind == Kind::HeaderLine) {
@@ -55,21 +186,20 @@ std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Tra
         }
         ++out.coinCount;
         out.maxCoinNumber = std::max(out.maxCoinNumber, piece.number);
-        const auto line = [&piece](qsizetype index) {
-            return piece.hasLine(index) ? listText(piece.line(index)) : QString();
-        };
+        QByteArray storage;
         CollectionRow row;
         row.number = piece.number;
-        row.country = translated(translate, piece.text(2));
-        const QStringList main = CollectionRecord::splitFields(line(3), 4);
-        row.catalogueNumber = main.at(0);
-        row.nominalValue = main.at(2);
-        row.year = main.at(3);
-        row.varia = CollectionRecord::splitFields(line(4), 2).at(1);
-        row.grade = GradeScale::displayText(CollectionRecord::firstField(line(6)), translate);
-        row.catalogueValue = CollectionRecord::firstField(line(7));
-        if (const auto value = parseDecimal(row.catalogueValue)) {
-            out.totalCatalogueValue += *value;
+        row.country = texts.country(piece.hasLine(2) ? piece.line(2) : QByteArrayView());
+        const QByteArrayView main = listBytes(piece, 3, storage);
+        row.catalogueNumber = QString::fromUtf8(CollectionRecord::field(main, 0, 4));
+        row.nominalValue = texts.nominalValue(CollectionRecord::field(main, 2, 4));
+        row.year = texts.year(CollectionRecord::field(main, 3, 4));
+        row.varia = QString::fromUtf8(CollectionRecord::field(listBytes(piece, 4, storage), 1, 2));
+        row.grade = texts.grade(CollectionRecord::field(listBytes(piece, 6, storage), 0, 2));
+        const QByteArrayView value = CollectionRecord::field(listBytes(piece, 7, storage), 0, 2);
+        row.catalogueValue = QString::fromUtf8(value);
+        if (const auto number = valueOf(value)) {
+            out.totalCatalogueValue += *number;
         }
         if (!keep || keep(row)) {
             out.rows.append(std::move(row));
@@ -84,13 +214,15 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
                                                          const Translator& translate,
                                                          const RowFilter& keep, QString* error) {
     CollectionScanner scanner(path);
+    // A record takes some 200 bytes; growing the list row by row costs more than a guess.
+    const qsizetype expected = std::min<qint64>(QFileInfo(path).size() / 200, 1 << 20);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
             *error = path + u": "_qs + scanner.errorString();
         }
         return std::nullopt;
     }
-    auto out = readFrom(scanner, translate, keep);
+    auto out = readFrom(scanner, translate, keep, expected);
     if (scanner.failed()) {
         if (error != nullptr) {
             *error = path + u": "_qs + scanner.errorString();
@@ -104,7 +236,7 @@ std::optional<CollectionContents> CollectionReader::read(QIODevice& device,
                                                          const Translator& translate,
                                                          const RowFilter& keep, QString* error) {
     CollectionScanner scanner(device);
-    auto out = readFrom(scanner, translate, keep);
+    auto out = readFrom(scanner, translate, keep, 0);
     if (scanner.failed()) {
         if (error != nullptr) {
             *error = scanner.errorString();

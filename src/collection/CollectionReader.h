@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,11 @@ struct CollectionContents {
     int maxCoinNumber = 0;
     double totalCatalogueValue = 0; // values that are no number count as nothing
     CatalogueSection catalogue;
+    // Every distinct translated country, nominal value and year of the records, listed or
+    // not, in order of first appearance.
+    QStringList countries;
+    QStringList nominalValues;
+    QStringList years;
 };
 
 class CollectionReader final {

@@ -54,6 +54,23 @@ QStringList CollectionRecord::splitFields(const QString& line, int count) {
     return fields;
 }
 
+QByteArrayView CollectionRecord::field(QByteArrayView line, int index, int count) {
+    qsizetype from = 0;
+    for (int i = 0; i < index; ++i) {
+        const qsizetype semi = line.indexOf(';', from);
+        if (semi < 0) {
+            return QByteArrayView(); // an earlier field took the rest of the line
+        }
+        from = semi + 1;
+    }
+    const QByteArrayView rest = line.sliced(from);
+    if (index == count - 1) {
+        return rest;
+    }
+    const qsizetype semi = rest.indexOf(';');
+    return semi < 0 ? rest : rest.first(semi);
+}
+
 QString CollectionRecord::firstField(const QString& line) {
     const qsizetype semi = line.indexOf(u';');
     return semi < 0 ? line : line.left(semi);

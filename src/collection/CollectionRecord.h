@@ -34,6 +34,9 @@ public:
     static QStringList splitFields(const QString& line, int count);
     // The first field alone (the text before the first ";", or the whole line).
     static QString firstField(const QString& line);
+    // Field index of count by the same rules, on the line's bytes (";" is never part of a
+    // longer UTF-8 sequence, so the split is the same as on the text).
+    static QByteArrayView field(QByteArrayView line, int index, int count);
 
     // A record as read (line 1 "[n" first, "#END" last when present) into a coin.
     static CollectionCoin parse(const CollectionPiece& record);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 
 namespace numarium {
 
@@ -45,19 +46,29 @@ void CollectionRewrite::flushOut() {
     }
 }
 
-void CollectionRewrite::writeRaw(QByteArrayView bytes) {
-    m_out.append(bytes);
+void CollectionRewrite::append(QByteArrayView bytes, bool lineEnd) {
+    // By hand, as in CollectionPiece: this runs for every line of every rewrite.
+    const qsizetype at = m_out.size();
+    m_out.resize(at + bytes.size() + (lineEnd ? 2 : 0));
+    char* out = m_out.data() + at;
+    if (!bytes.isEmpty()) {
+        std::memcpy(out, bytes.data(), size_t(bytes.size()));
+    }
+    if (lineEnd) {
+        out[bytes.size()] = '\r';
+        out[bytes.size() + 1] = '\n';
+    }
     if (m_out.size() >= BlockSize) {
         flushOut();
     }
 }
 
+void CollectionRewrite::writeRaw(QByteArrayView bytes) {
+    append(bytes, false);
+}
+
 void CollectionRewrite::writeLine(QByteArrayView line) {
-    m_out.append(line);
-    m_out.append("\r\n", 2);
-    if (m_out.size() >= BlockSize) {
-        flushOut();
-    }
+    append(line, true);
 }
 
 void CollectionRewrite::writeLines(const QList<QByteArray>& lines) {

@@ -41,6 +41,7 @@ public:
     const QString& error() const { return m_error; }
 
 private:
+    void append(QByteArrayView bytes, bool lineEnd);
     void flushOut();
 
     QString m_path;

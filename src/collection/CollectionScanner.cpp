@@ -2,6 +2,8 @@
 
 #include "CollectionRecord.h"
 
+#include <cstring>
+
 namespace numarium {
 
 namespace {
@@ -46,9 +48,17 @@ void CollectionPiece::setLine(qsizetype index, QByteArrayView text) {
 }
 
 void CollectionPiece::appendLine(QByteArrayView text) {
-    m_starts.append(m_bytes.size());
-    m_bytes.append(text);
-    m_bytes.append("\r\n", 2);
+    // Written out by hand: a piece is filled line by line for every line of every file
+    // read, and QByteArray::append takes a slower general path.
+    const qsizetype at = m_bytes.size();
+    m_starts.append(at);
+    m_bytes.resize(at + text.size() + 2);
+    char* out = m_bytes.data() + at;
+    if (!text.isEmpty()) {
+        std::memcpy(out, text.data(), size_t(text.size()));
+    }
+    out[text.size()] = '\r';
+    out[text.size() + 1] = '\n';
 }
 
 void CollectionPiece::clear() {

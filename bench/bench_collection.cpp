@@ -1,0 +1,185 @@
+// Collection benchmarks on a synthetic 20 000-coin collection: every file operation against
+// a plain buffered copy of the same file, and the full load against reading its lines.
+#include "Bench.h"
+#include "SyntheticData.h"
+#include "collection/CollectionFile.h"
+#include "collection/CollectionLoader.h"
+#include "collection/WishList.h"
+#include "core/Dictionary.h"
+#include "core/LineReader.h"
+#include "core/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+using namespace numarium;
+
+constexpr int Coins = 20000;
+
+// Nobody to ask: every question is answered No, every dialog cancelled.
+class SilentPrompter final : public Prompter {
+public:
+    int asked = 0;
+    void information(const QString&) override { ++asked; }
+    bool question(const QString&) override {
+        ++asked;
+        return false;
+    }
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<PrintTarget> choosePrinter(const QString&) override { return std::nullopt; }
+};
+
+// The least any rewrite must do: read every byte and write it to a new file.
+void bufferedCopy(const QString& from, const QString& to) {
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n <= 0) {
+            break;
+        }
+        out.write(buffer.constData(), n);
+    }
+}
+
+// The same copy made durable, as any safe save must at least do: the copy is synced.
+void syncedCopy(const QString& from, const QString& to) {
+    bufferedCopy(from, to);
+    const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Reading every line of the file, each as a byte array of its own.
+qsizetype readLines(const QString& path) {
+    LineReader reader(path);
+    QByteArray line;
+    qsizetype bytes = 0;
+    while (reader.readLine(line)) {
+        bytes += line.size();
+    }
+    return bytes;
+}
+
+// The same without a copy of any line: the least a reader of the file can do.
+qsizetype viewLines(const QString& path) {
+    LineReader reader(path);
+    QByteArrayView line;
+    qsizetype bytes = 0;
+    while (reader.readLineView(line)) {
+        bytes += line.size();
+    }
+    return bytes;
+}
+
+CollectionCoin benchCoin() {
+    CollectionCoin c;
+    c.country = u"Synthetica"_qs;
+    c.catalogueNumber = u"S-1"_qs;
+    c.description = u"Willem I"_qs;
+    c.nominalValue = u"1 gulden"_qs;
+    c.year = u"1820"_qs;
+    c.edge = u"Glad"_qs;
+    c.metal = u"Zilver"_qs;
+    c.grade = u"7"_qs;
+    c.catalogueValue = u"25,00"_qs;
+    c.notes = {u"Gekocht op een beurs."_qs};
+    return c;
+}
+
+void report(const char* what, const SaveResult& result) {
+    if (!result) {
+        std::fprintf(stderr, "collection bench: %s failed: %s\n", what, qPrintable(result.error));
+    }
+}
+
+void collectionBench(numbench::Context& ctx) {
+    const QString source = ctx.workFolder + u"/synthetic.ccf"_qs;
+    const QString work = ctx.workFolder + u"/work.ccf"_qs;
+    const QString copy = ctx.workFolder + u"/copy.ccf"_qs;
+    const QString catalogues = ctx.workFolder + u"/Catalogus"_qs;
+    SyntheticCollectionOptions options;
+    options.coins = Coins;
+    options.catalogue.coinLines = 20000;
+    QDir().mkpath(catalogues);
+    if (!writeSyntheticCollection(source, options) ||
+        !writeSyntheticCatalogue(catalogues + u'/' + options.catalogueFileName,
+                                 options.catalogue)) {
+        std::fprintf(stderr, "collection bench: no synthetic data\n");
+        return;
+    }
+    const auto reset = [&] {
+        QFile::remove(work);
+        QFile::copy(source, work);
+    };
+    const auto baselineCopy = [&] { bufferedCopy(source, copy); };
+
+    const CollectionCoin coin = benchCoin();
+    QList<int> reversed;
+    for (int n = Coins; n >= 1; --n) {
+        reversed << n;
+    }
+    QList<WishListEntry> entries;
+    for (int i = 0; i < 25; ++i) {
+        entries << u"Synthetica: S-%1 - 1 gulden (1820)  -  1,00  2,00  3,00  4,00"_qs.arg(i);
+    }
+    const std::pair<const char*, std::function<SaveResult()>> operations[] = {
+        {"append",
+         [&] {
+             return CollectionFile(work)
+                 .AppendCoins(coin, 1, options.catalogueFileName,
+                              {options.catalogueFileName, u"01-01-2024"_qs}, Coins)
+                 .result;
+         }},
+        {"replace", [&] { return CollectionFile(work).ReplaceCoin(Coins / 2, coin); }},
+        {"remove", [&] { return CollectionFile(work).RemoveCoin(Coins / 2, true).result; }},
+        {"reorder", [&] { return CollectionFile(work).ReorderCoins(reversed); }},
+        {"wishlist", [&] { return WishList(work).RewriteWishList(entries); }},
+    };
+    // Every operation ends in a synced, atomic replace of the file. Against a plain copy
+    // that is never synced, the sync alone can exceed the limit on a slow disk, so each
+    // operation is also set against the same copy synced.
+    for (const auto& [name, run] : operations) {
+        const QString op = QString::fromLatin1(name);
+        const auto measured = [&, name = name, run = run] { report(name, run()); };
+        ctx.ratio(u"collection."_qs + op, measured, baselineCopy, 3.0, reset);
+        ctx.ratio(
+            u"collection."_qs + op + u".synced_baseline"_qs, measured,
+            [&] { syncedCopy(source, copy); }, 3.0, reset);
+    }
+
+    SilentPrompter prompter;
+    Dictionary dictionary;
+    CollectionEnvironment env;
+    env.catalogueFolder = catalogues;
+    CollectionLoader loader(prompter, dictionary, env);
+    qsizetype rows = 0;
+    const auto load = [&] { rows += loader.LoadCollection(work).rows.size(); };
+    ctx.ratio(
+        u"collection.load"_qs, load, [&] { rows += readLines(work); }, 3.0, reset);
+    ctx.ratio(
+        u"collection.load.view_baseline"_qs, load, [&] { rows += viewLines(work); }, 3.0, reset);
+    if (prompter.asked > 0) {
+        std::fprintf(stderr, "collection bench: the load asked %d questions\n", prompter.asked);
+    }
+}
+
+} // namespace
+
+NUMARIUM_BENCH("collection", collectionBench)
