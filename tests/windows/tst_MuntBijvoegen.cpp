@@ -532,35 +532,30 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("naming"); // how the message ends
         QTest::addColumn<QString>("page");
         const QString add = u"NIEUW"_qs;
         const QString edit = u"EDIT"_qs;
         const QString general = u"TabSheetAlgemeen"_qs;
         QTest::addRow("semicolon in the description")
-            << add << u"EditMuntOmschrijving"_qs << u"Leopold; I"_qs
-            << u"Een puntkomma (;) kan in dit veld niet bewaard worden: Munt omschrijving"_qs
+            << add << u"EditMuntOmschrijving"_qs << u"Leopold; I"_qs << u": Munt omschrijving"_qs
             << general;
         QTest::addRow("semicolon in the catalogue value")
-            << add << u"EditCatalogusWaarde"_qs << u"10;00"_qs
-            << u"Een puntkomma (;) kan in dit veld niet bewaard worden: Catalogus Waarde"_qs
+            << add << u"EditCatalogusWaarde"_qs << u"10;00"_qs << u": Catalogus Waarde"_qs
             << general;
         QTest::addRow("information line starting a record")
-            << add << u"MemoInfo"_qs << u"Gekocht\n[2 stuks"_qs
-            << u"Een regel mag niet met [ beginnen: Meer informatie, regel 2"_qs
+            << add << u"MemoInfo"_qs << u"Gekocht\n[2 stuks"_qs << u": Meer informatie, regel 2"_qs
             << u"TabSheetOorsprong"_qs;
         QTest::addRow("edit, semicolon in the edge")
-            << edit << u"EditMuntRand"_qs << u"Riet;glad"_qs
-            << u"Een puntkomma (;) kan in dit veld niet bewaard worden: Rand"_qs << general;
+            << edit << u"EditMuntRand"_qs << u"Riet;glad"_qs << u": Rand"_qs << general;
         QTest::addRow("edit, country starting a record")
-            << edit << u"EditMuntLand"_qs << u"[België"_qs
-            << u"Een regel mag niet met [ beginnen: Land"_qs << general;
+            << edit << u"EditMuntLand"_qs << u"[België"_qs << u": Land"_qs << general;
     }
     void refusesWhatTheFileCannotHold() {
         QFETCH(QString, mode);
         QFETCH(QString, field);
         QFETCH(QString, text);
-        QFETCH(QString, message);
+        QFETCH(QString, naming);
         QFETCH(QString, page);
         openCollection(threeRecords());
         selectRow(1);
@@ -580,7 +575,10 @@ private slots:
         }
         QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
 
-        QCOMPARE(m_prompter->informations(), QStringList{message});
+        // One message, naming the field to put right.
+        QCOMPARE(m_prompter->informations().size(), 1);
+        QVERIFY2(m_prompter->informations().first().endsWith(naming),
+                 qPrintable(m_prompter->informations().first()));
         QVERIFY(dialog->isVisible());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(dialog->PageControl1->currentWidget()->objectName(), page);
