@@ -152,6 +152,14 @@ void collectionBench(numbench::Context& ctx) {
         {"reorder", [&] { return CollectionFile(work).ReorderCoins(reversed); }},
         {"wishlist", [&] { return WishList(work).RewriteWishList(entries); }},
     };
+    // What the safe replace alone costs: the whole file written through SafeWriter (temporary
+    // file, sync, rename, sync of the folder), nothing parsed. No rewrite can go below it.
+    QFile sourceFile(source);
+    const QByteArray content =
+        sourceFile.open(QIODevice::ReadOnly) ? sourceFile.readAll() : QByteArray();
+    ctx.ratio(
+        u"collection.safe_replace_floor"_qs,
+        [&] { report("safeWriteFile", safeWriteFile(work, content)); }, baselineCopy, 3.0, reset);
     // Every operation ends in a synced, atomic replace of the file. Against a plain copy
     // that is never synced, the sync alone can exceed the limit on a slow disk, so each
     // operation is also set against the same copy synced.

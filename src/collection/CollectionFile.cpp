@@ -6,6 +6,8 @@
 #include "core/Numbers.h"
 
 #include <QFileInfo>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <vector>
 
@@ -19,8 +21,11 @@ bool fitsOnOneLine(const QString& text) {
     return !text.contains(u'\r') && !text.contains(u'\n');
 }
 
-QByteArray numberLine(int number) {
-    return '[' + QByteArray::number(number);
+// "[" + number, in a buffer of the caller's, for the writers that number many records.
+QByteArrayView numberLine(int number, std::array<char, 16>& buffer) {
+    buffer[0] = '[';
+    const auto end = std::to_chars(buffer.data() + 1, buffer.data() + buffer.size(), number).ptr;
+    return QByteArrayView(buffer.data(), end - buffer.data());
 }
 
 // The part of a stamp line before its first ";".
@@ -164,11 +169,12 @@ AppendResult CollectionFile::AppendCoins(const CollectionCoin& fields, int count
         return out;
     }
     const QList<QByteArray> body = CollectionRecord::bodyLines(fields);
+    std::array<char, 16> digits{};
     const QByteArray linkLine = link.toUtf8();
     out.firstNumber = highest + 1;
     for (int i = 0; i < count; ++i) {
         ++highest;
-        rewrite.writeLine(numberLine(highest));
+        rewrite.writeLine(numberLine(highest, digits));
         rewrite.writeLine(linkLine);
         rewrite.writeLines(body);
         rewrite.writeLine(QByteArray());
@@ -243,6 +249,7 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
     }
     bool removed = false;
     int next = 0;
+    std::array<char, 16> digits{};
     if (renumber) {
         out.newNumbers.reserve(1024);
     }
@@ -257,14 +264,16 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
             removed = true;
             continue;
         }
-        if (renumber) {
-            ++next;
-            if (!out.newNumbers.contains(piece.number)) { // the first of equal numbers wins
-                out.newNumbers.insert(piece.number, next);
-            }
-            piece.setLine(0, numberLine(next));
+        if (!renumber) {
+            rewrite.copy(piece);
+            continue;
         }
-        rewrite.copy(piece);
+        ++next;
+        if (!out.newNumbers.contains(piece.number)) { // the first of equal numbers wins
+            out.newNumbers.insert(piece.number, next);
+        }
+        rewrite.writeLine(numberLine(next, digits));
+        rewrite.writeRaw(QByteArrayView(piece.bytes()).sliced(piece.line(0).size() + 2));
     }
     if (!removed) {
         rewrite.abandon(coinNotFoundText(number));
@@ -286,14 +295,16 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
     }
     // Records travel with the non-empty stray lines that follow them, so that reordering
     // loses no line of a damaged file; each record gets exactly one empty line after it.
+    // All of them wait in one buffer, as the bytes they are written as.
     struct Held {
         int number = 0;
-        QByteArray bytes;        // the record as read, each line ending in CR LF
-        qsizetype restAt = 0;    // where its second line begins
-        QByteArray trailer;      // the stray lines after it
+        qsizetype restAt = 0;    // where its second line begins in the buffer
+        qsizetype end = 0;       // where it and its stray lines end
         qsizetype nextSame = -1; // the next record with the same number
         bool used = false;
     };
+    QByteArray held;
+    held.reserve(QFileInfo(m_path).size());
     std::vector<Held> records;
     records.reserve(std::size_t(numbers.size()));
     // The first unused and the last record of each number; records with equal numbers
@@ -306,8 +317,9 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
         switch (piece.kind) {
         case Kind::Record: {
             const qsizetype index = qsizetype(records.size());
-            records.push_back(
-                {piece.number, piece.bytes(), piece.line(0).size() + 2, {}, -1, false});
+            const qsizetype restAt = held.size() + piece.line(0).size() + 2;
+            held.append(piece.bytes());
+            records.push_back({piece.number, restAt, held.size(), -1, false});
             const auto entry = byNumber.find(piece.number);
             if (entry == byNumber.end()) {
                 byNumber.insert(piece.number, {index, index});
@@ -325,30 +337,31 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
             if (records.empty()) {
                 rewrite.copy(piece); // header, wish list and what precedes the first record
             } else if (!piece.line().isEmpty()) {
-                records.back().trailer.append(piece.bytes());
+                held.append(piece.bytes());
+                records.back().end = held.size();
             }
             break;
         }
     }
+    std::array<char, 16> digits{};
     for (qsizetype k = 0; k < numbers.size(); ++k) {
         const auto found = byNumber.find(numbers.at(k));
         if (found == byNumber.end() || found->first < 0) {
             rewrite.abandon(coinNotFoundText(numbers.at(k)));
             break;
         }
-        Held& held = records[std::size_t(found->first)];
-        found->first = held.nextSame;
-        held.used = true;
-        rewrite.writeLine(numberLine(int(k + 1)));
-        rewrite.writeRaw(QByteArrayView(held.bytes).sliced(held.restAt));
-        rewrite.writeRaw(held.trailer);
+        Held& record = records[std::size_t(found->first)];
+        found->first = record.nextSame;
+        record.used = true;
+        rewrite.writeLine(numberLine(int(k + 1), digits));
+        rewrite.writeRaw(QByteArrayView(held).sliced(record.restAt, record.end - record.restAt));
         rewrite.writeLine(QByteArrayView());
     }
-    for (const Held& held : records) {
-        if (!held.used) {
+    for (const Held& record : records) {
+        if (!record.used) {
             const QString text =
                 Vertaal(u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen");
-            rewrite.abandon(text + u": "_qs + QString::number(held.number));
+            rewrite.abandon(text + u": "_qs + QString::number(record.number));
             break;
         }
     }
