@@ -336,6 +336,9 @@ private slots:
                  crlf(newHeader(u"Jan Peeters"_qs, u"Belgische munten"_qs, currency) << QString()));
         QCOMPARE(m_program->settings.collectionPath, path(file));
         QCOMPARE(m_program->collection.currency, currency);
+        // Opened through the main window: the loaded header is the new one.
+        QCOMPARE(m_program->collection.owner, u"Jan Peeters"_qs);
+        QCOMPARE(m_program->collection.description, u"Belgische munten"_qs);
         QCOMPARE(form->result(), int(QDialog::Accepted));
         QVERIFY(!QFileInfo::exists(path(file) + u".tmp"_qs));
     }
@@ -431,6 +434,9 @@ private slots:
                       collectionBody()));
         QCOMPARE(m_program->settings.collectionPath, file);
         QCOMPARE(m_program->collection.currency, currency);
+        // Re-opened through the main window: every window shows the new header.
+        QCOMPARE(m_program->collection.owner, u"Marie Claes"_qs);
+        QCOMPARE(m_program->collection.description, u"Munten van België; en meer"_qs);
         QCOMPARE(form->result(), int(QDialog::Accepted));
         // No save dialog for an edit, and no temporary file left behind.
         QVERIFY(m_script->asked.size() >= 1);
