@@ -135,8 +135,10 @@ AppendResult CollectionFile::AppendCoins(const CollectionCoin& fields, int count
         return out;
     }
     if (!fitsOnOneLine(link) || link.startsWith(u'[') || !fitsOnOneLine(stamp.line())) {
-        out.result =
-            SaveResult::failure(Vertaal(u"Het bestand is geen geldig verzamelingsbestand"));
+        const QString name = fitsOnOneLine(link) && !link.startsWith(u'[') ? stamp.fileName : link;
+        out.result = SaveResult::failure(
+            Vertaal(u"Deze catalogusnaam kan niet in het verzamelingsbestand bewaard worden") +
+            u": "_qs + name);
         return out;
     }
     if (!QFileInfo(m_path).isFile()) {

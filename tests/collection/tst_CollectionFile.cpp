@@ -222,6 +222,11 @@ private slots:
         const SaveResult replaced = file.ReplaceCoin(3, coin);
         QVERIFY(!replaced);
         QVERIFY2(replaced.error.contains(u"Meer informatie"), qPrintable(replaced.error));
+        // A catalogue file name may hold a line break on this system; the file cannot.
+        const AppendResult linked =
+            file.AppendCoins(sampleCoin(), 1, u"Belgie\n.enc"_qs, {u"Belgie\n.enc"_qs, u"1"_qs}, 9);
+        QVERIFY(!linked.result);
+        QVERIFY2(linked.result.error.contains(u"catalogusnaam"), qPrintable(linked.result.error));
         QCOMPARE(readFile(m_path), before);
     }
 
