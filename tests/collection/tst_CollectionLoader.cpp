@@ -104,9 +104,9 @@ private slots:
 
     void rowsShowTranslatedCountryAndGrade() {
         m_dictionary->setLanguageCode(u"EN"_qs);
-        RecordSpec spec = coin(3, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"5"_qs, u"12,50"_qs);
-        spec.edgeLine = u"Riet;mooi; glanzend"_qs;
-        writeCollection({spec});
+        RecordSpec sample = coin(3, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"5"_qs, u"12,50"_qs);
+        sample.edgeLine = u"Riet;mooi; glanzend"_qs;
+        writeCollection({sample});
         const CollectionRow row = loader().LoadCollection(m_path).rows.value(0);
         const QStringList cells = {u"3"_qs,    u"Belgium"_qs, u"12"_qs,    u"5 frank"_qs,
                                    u"1850"_qs, u"Fine"_qs,    u"12,50"_qs, u"mooi; glanzend"_qs};
@@ -116,10 +116,10 @@ private slots:
     }
 
     void listLinesAreCutAfter150Characters() {
-        RecordSpec spec = coin(1, u"België"_qs, u"5 frank"_qs, u"1850"_qs);
-        spec.edgeLine = u"Riet;"_qs + QString(200, u'v');
-        spec.country = QString(200, u'c'); // the country line is read whole
-        writeCollection({spec});
+        RecordSpec sample = coin(1, u"België"_qs, u"5 frank"_qs, u"1850"_qs);
+        sample.edgeLine = u"Riet;"_qs + QString(200, u'v');
+        sample.country = QString(200, u'c'); // the country line is read whole
+        writeCollection({sample});
         const CollectionLoadResult r = loader().LoadCollection(m_path);
         QCOMPARE(r.rows.at(0).varia, QString(145, u'v'));
         QCOMPARE(r.rows.at(0).country, QString(200, u'c'));
@@ -207,13 +207,13 @@ private slots:
 
     void fetchCoinGivesTheRecordAndItsGradeText() {
         m_dictionary->setLanguageCode(u"EN"_qs);
-        RecordSpec spec = coin(5, u"België"_qs, u"5 frank"_qs, u"1850"_qs);
-        spec.notes = QStringList{u"regel 1"_qs, u"regel 2"_qs};
-        writeCollection({spec});
+        RecordSpec sample = coin(5, u"België"_qs, u"5 frank"_qs, u"1850"_qs);
+        sample.notes = QStringList{u"regel 1"_qs, u"regel 2"_qs};
+        writeCollection({sample});
         const auto fetched = loader().FetchCoin(m_path, 5);
         QVERIFY(fetched);
         QCOMPARE(fetched->gradeText, u"Fine"_qs);
-        QCOMPARE(fetched->coin.notes, spec.notes);
+        QCOMPARE(fetched->coin.notes, sample.notes);
         QVERIFY(!loader().FetchCoin(m_path, 6));
     }
 
