@@ -4,6 +4,8 @@
 #include "CatalogueGridModel.h"
 #include "PhotoView.h"
 
+#include "FormHelpers.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -23,10 +25,9 @@
 namespace numarium {
 
 namespace {
-template <typename T> T* named(T* object, const char16_t* name) {
-    object->setObjectName(QString::fromUtf16(name));
-    return object;
-}
+using form::item;
+using form::named;
+using form::subMenu;
 
 QLabel* captionLabel(QWidget* parent, const char16_t* name, const char16_t* text, int width,
                      bool bold) {
@@ -56,24 +57,11 @@ QToolButton* speedButton(QWidget* parent, const char16_t* name, const QIcon& ico
     return button;
 }
 
-QAction* item(QMenu* menu, const char16_t* name, const char16_t* caption) {
-    QAction* action = menu->addAction(QString::fromUtf16(caption));
-    action->setObjectName(QString::fromUtf16(name));
-    return action;
-}
-
 QAction* checkItem(QMenu* menu, const char16_t* name, const char16_t* caption, bool checked) {
     QAction* action = item(menu, name, caption);
     action->setCheckable(true);
     action->setChecked(checked);
     return action;
-}
-
-QMenu* subMenu(QMenu* parent, const char16_t* name, const char16_t* caption) {
-    QMenu* menu = parent->addMenu(QString::fromUtf16(caption));
-    menu->setObjectName(QString::fromUtf16(name));
-    menu->menuAction()->setObjectName(QString::fromUtf16(name) + u"Action"_qs);
-    return menu;
 }
 
 QLabel* valueLabel(QWidget* parent, const char16_t* name) {

@@ -2,6 +2,8 @@
 #include "Collectie.h"
 #include "TextGridModel.h"
 
+#include "FormHelpers.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -20,22 +22,9 @@
 namespace numarium {
 
 namespace {
-template <typename T> T* named(T* object, const char16_t* name) {
-    object->setObjectName(QString::fromUtf16(name));
-    return object;
-}
-
-QAction* item(QMenu* menu, const char16_t* name, const char16_t* caption) {
-    QAction* action = menu->addAction(QString::fromUtf16(caption));
-    action->setObjectName(QString::fromUtf16(name));
-    return action;
-}
-
-QMenu* subMenu(QMenu* parent, const char16_t* name, const char16_t* caption) {
-    QMenu* menu = parent->addMenu(QString::fromUtf16(caption));
-    menu->setObjectName(QString::fromUtf16(name));
-    return menu;
-}
+using form::item;
+using form::named;
+using form::subMenu;
 
 QToolButton* toolButton(QWidget* parent, const char16_t* name, const QIcon& icon) {
     auto* button = named(new QToolButton(parent), name);
