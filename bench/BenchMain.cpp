@@ -41,14 +41,26 @@ double Context::ratio(const QString& name, const std::function<void()>& measured
                       const std::function<void()>& baseline, double limit,
                       const std::function<void()>& setup) {
     std::vector<double> ratios;
+    std::vector<double> baselines;
+    std::vector<double> measurements;
     for (int i = 0; i < runs; ++i) {
         const double b = timeOnce(baseline, setup);
         const double m = timeOnce(measured, setup);
         ratios.push_back(b > 0 ? m / b : 0.0);
+        baselines.push_back(b);
+        measurements.push_back(m);
     }
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf("ratio %s %.3f %.3g\n", qPrintable(name), median, limit);
+    // With NUMARIUM_BENCH_TIMES set, the median times themselves, to see where time goes.
+    if (qEnvironmentVariableIsSet("NUMARIUM_BENCH_TIMES")) {
+        std::sort(baselines.begin(), baselines.end());
+        std::sort(measurements.begin(), measurements.end());
+        std::printf("  times %s baseline %.2f ms, measured %.2f ms\n", qPrintable(name),
+                    baselines[baselines.size() / 2] / 1e6,
+                    measurements[measurements.size() / 2] / 1e6);
+    }
     std::fflush(stdout);
     return median;
 }

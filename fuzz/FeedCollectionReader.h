@@ -49,11 +49,17 @@ inline QString feedCollectionReader(const QByteArray& data) {
         if (piece.firstLine != at + 1) {
             return QStringLiteral("a piece starts at the wrong line");
         }
+        QByteArray asWritten;
         for (qsizetype i = 0; i < piece.lineCount(); ++i) {
             if (at >= expectedLines.size() || expectedLines.at(at) != piece.line(i)) {
                 return QStringLiteral("the walk lost, added or changed a line");
             }
+            asWritten += piece.line(i) + QByteArrayView("\r\n");
             ++at;
+        }
+        // What a rewrite copies is the piece's lines, each ended by CR LF.
+        if (piece.bytes() != QByteArrayView(asWritten)) {
+            return QStringLiteral("a piece's bytes are not its lines");
         }
         if (piece.kind == CollectionPiece::Kind::Record) {
             ++records;

@@ -17,8 +17,8 @@ QByteArrayView CollectionPiece::line(qsizetype index) const {
         return QByteArrayView();
     }
     const qsizetype start = m_starts.at(index);
-    const qsizetype end = index + 1 < m_starts.size() ? m_starts.at(index + 1) : m_bytes.size();
-    return QByteArrayView(m_bytes).sliced(start, end - start - 2);
+    const qsizetype end = index + 1 < m_starts.size() ? m_starts.at(index + 1) : m_size;
+    return bytes().sliced(start, end - start - 2);
 }
 
 QString CollectionPiece::text(qsizetype index) const {
@@ -34,10 +34,20 @@ QList<QByteArray> CollectionPiece::lines() const {
     return out;
 }
 
+void CollectionPiece::takeOwnership() {
+    if (m_inFile) {
+        m_bytes.resize(0);
+        m_bytes.append(m_view);
+        m_inFile = false;
+        m_view = QByteArrayView();
+    }
+}
+
 void CollectionPiece::setLine(qsizetype index, QByteArrayView text) {
     if (index < 0 || index >= m_starts.size()) {
         return;
     }
+    takeOwnership();
     const qsizetype start = m_starts.at(index);
     const qsizetype oldLength = line(index).size();
     m_bytes.replace(start, oldLength, text.toByteArray());
@@ -45,11 +55,13 @@ void CollectionPiece::setLine(qsizetype index, QByteArrayView text) {
     for (qsizetype i = index + 1; i < m_starts.size(); ++i) {
         m_starts[i] += shift;
     }
+    m_size = m_bytes.size();
 }
 
 void CollectionPiece::appendLine(QByteArrayView text) {
-    // Written out by hand: a piece is filled line by line for every line of every file
-    // read, and QByteArray::append takes a slower general path.
+    takeOwnership();
+    // Written out by hand: a piece is filled line by line for every line of a file that
+    // does not already end its lines with CR LF, and QByteArray::append is slower.
     const qsizetype at = m_bytes.size();
     m_starts.append(at);
     m_bytes.resize(at + text.size() + 2);
@@ -59,6 +71,7 @@ void CollectionPiece::appendLine(QByteArrayView text) {
     }
     out[text.size()] = '\r';
     out[text.size() + 1] = '\n';
+    m_size = m_bytes.size();
 }
 
 void CollectionPiece::clear() {
@@ -66,6 +79,9 @@ void CollectionPiece::clear() {
     closed = false;
     m_bytes.resize(0); // keeps the buffer for the next piece
     m_starts.resize(0);
+    m_size = 0;
+    m_inFile = false;
+    m_view = QByteArrayView();
 }
 
 CollectionScanner::CollectionScanner(const QString& path) : m_reader(path) {}
@@ -76,13 +92,46 @@ bool CollectionScanner::take(QByteArrayView& line) {
     if (m_pending) {
         m_pending = false;
         line = m_pendingLine;
+        m_lineStart = m_pendingStart;
+        m_lineEnd = m_pendingEnd;
         return true;
     }
     if (!m_reader.readLineView(line)) {
         return false;
     }
+    m_lineStart = m_reader.lineStart();
+    m_lineEnd = m_reader.position();
     ++m_lineNumber;
     return true;
+}
+
+void CollectionScanner::startPiece(CollectionPiece& piece) {
+    // The piece starts with the line just taken; its bytes stay in the reader's buffer
+    // until the piece is complete.
+    m_pieceStart = m_lineStart;
+    m_reader.pin(m_pieceStart);
+    piece.m_inFile = true;
+}
+
+void CollectionScanner::addLine(CollectionPiece& piece, QByteArrayView line) {
+    // While every line so far sits in the file exactly as the piece would hold it (each
+    // ended by CR LF, one after another), the piece needs no copy of them.
+    if (piece.m_inFile) {
+        if (m_lineStart == m_pieceStart + piece.m_size &&
+            m_lineEnd == m_lineStart + line.size() + 2) {
+            piece.m_starts.append(piece.m_size);
+            piece.m_size += line.size() + 2;
+            return;
+        }
+        piece.m_view = m_reader.span(m_pieceStart, m_pieceStart + piece.m_size);
+    }
+    piece.appendLine(line);
+}
+
+void CollectionScanner::endPiece(CollectionPiece& piece) {
+    if (piece.m_inFile) {
+        piece.m_view = m_reader.span(m_pieceStart, m_pieceStart + piece.m_size);
+    }
 }
 
 void CollectionScanner::readRecord(CollectionPiece& piece) {
@@ -95,9 +144,11 @@ void CollectionScanner::readRecord(CollectionPiece& piece) {
         if (endsRecordImplicitly(line)) {
             m_pending = true;
             m_pendingLine = line;
+            m_pendingStart = m_lineStart;
+            m_pendingEnd = m_lineEnd;
             return;
         }
-        piece.appendLine(line);
+        addLine(piece, line);
         if (CollectionRecord::isEndLine(line)) {
             piece.closed = true;
             return;
@@ -113,11 +164,13 @@ bool CollectionScanner::next(CollectionPiece& piece) {
         return false;
     }
     piece.firstLine = m_lineNumber;
+    startPiece(piece);
     for (;;) {
         if (const auto recordNumber = CollectionRecord::numberOf(line)) {
             piece.number = *recordNumber;
-            piece.appendLine(line);
+            addLine(piece, line);
             readRecord(piece);
+            endPiece(piece);
             return true;
         }
         piece.kind = Kind::LooseLine;
@@ -153,7 +206,8 @@ bool CollectionScanner::next(CollectionPiece& piece) {
             }
             break;
         }
-        piece.appendLine(line);
+        addLine(piece, line);
+        endPiece(piece);
         return true;
     }
 }

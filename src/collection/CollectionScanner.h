@@ -14,7 +14,9 @@
 namespace numarium {
 
 // One part of the file. Its lines are kept as the file will hold them after a rewrite,
-// each followed by CR LF, so that copying an unchanged part is a single write.
+// each followed by CR LF, so that copying an unchanged part is a single write. A piece
+// handed out by a scanner is valid until the scanner's next step: where the file already
+// holds the lines that way, the piece only points into the scanner's buffer.
 class CollectionPiece final {
 public:
     enum class Kind {
@@ -42,15 +44,23 @@ public:
     // Every line, copied.
     QList<QByteArray> lines() const;
     // The lines, each followed by CR LF.
-    const QByteArray& bytes() const { return m_bytes; }
+    QByteArrayView bytes() const { return m_inFile ? m_view : QByteArrayView(m_bytes); }
 
     void setLine(qsizetype index, QByteArrayView line);
     void appendLine(QByteArrayView line);
     void clear();
 
 private:
+    friend class CollectionScanner;
+    // Makes the piece own its bytes, before they are changed.
+    void takeOwnership();
+
     QByteArray m_bytes;
-    QList<qsizetype> m_starts; // where each line begins in m_bytes
+    QList<qsizetype> m_starts; // where each line begins in bytes()
+    qsizetype m_size = 0;      // the length of bytes()
+    // While true the bytes are those of the file itself, seen through m_view.
+    bool m_inFile = false;
+    QByteArrayView m_view;
 };
 
 class CollectionScanner final {
@@ -78,6 +88,9 @@ private:
 
     bool take(QByteArrayView& line);
     void readRecord(CollectionPiece& piece);
+    void startPiece(CollectionPiece& piece);
+    void addLine(CollectionPiece& piece, QByteArrayView line);
+    void endPiece(CollectionPiece& piece);
 
     LineReader m_reader;
     State m_state = State::Header;
@@ -87,6 +100,12 @@ private:
     // until the next read.
     bool m_pending = false;
     QByteArrayView m_pendingLine;
+    qint64 m_pendingStart = 0;
+    qint64 m_pendingEnd = 0;
+    // The file positions of the line last taken, and where the current piece begins.
+    qint64 m_lineStart = 0;
+    qint64 m_lineEnd = 0;
+    qint64 m_pieceStart = 0;
 };
 
 } // namespace numarium

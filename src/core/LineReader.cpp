@@ -1,12 +1,40 @@
 #include "LineReader.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace numarium {
 
 namespace {
 constexpr qsizetype ChunkSize = 64 * 1024;
+
+// The first CR or LF in [from, end), or end. Collection and catalogue lines are short, so
+// one pass looking for both bytes at once is much cheaper than a memchr for each.
+const char* findLineEnd(const char* from, const char* end) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - from >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
+        if (mask != 0) {
+            return from + std::countr_zero(mask);
+        }
+        from += 16;
+    }
+#endif
+    while (from < end && *from != '\n' && *from != '\r') {
+        ++from;
+    }
+    return from;
 }
+} // namespace
 
 LineReader::LineReader(const QString& path) : m_file(path) {
     if (m_file.open(QIODevice::ReadOnly)) {
@@ -27,9 +55,15 @@ bool LineReader::fill() {
     if (m_eof || m_device == nullptr) {
         return false;
     }
-    if (m_pos > 0) {
-        m_buffer.remove(0, m_pos);
-        m_pos = 0;
+    // Read bytes leave the buffer, except those a pin still holds.
+    qsizetype done = m_pos;
+    if (m_pin >= 0) {
+        done = std::clamp<qsizetype>(qsizetype(m_pin - m_base), 0, m_pos);
+    }
+    if (done > 0) {
+        m_buffer.remove(0, done);
+        m_pos -= done;
+        m_base += done;
     }
     const qsizetype old = m_buffer.size();
     m_buffer.resize(old + ChunkSize);
@@ -116,17 +150,12 @@ bool LineReader::readLineView(QByteArrayView& line) {
     qsizetype scanned = 0; // bytes after m_pos known to hold no line end
     for (;;) {
         const char* begin = m_buffer.constData() + m_pos;
-        const qsizetype available = m_buffer.size() - m_pos;
-        const char* from = begin + scanned;
-        const qsizetype rest = available - scanned;
-        // Two vectorised searches beat one byte loop; the CR search stops at the LF.
-        const char* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(rest)));
-        const qsizetype crSpan = lf != nullptr ? lf - from : rest;
-        const char* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(crSpan)));
-        const char* end = cr != nullptr ? cr : lf;
-        if (end != nullptr) {
+        const char* dataEnd = m_buffer.constData() + m_buffer.size();
+        const char* end = findLineEnd(begin + scanned, dataEnd);
+        if (end != dataEnd) {
             const qsizetype length = end - begin;
             line = QByteArrayView(begin, length);
+            m_lineStart = m_base + m_pos;
             m_pos += length + 1;
             if (*end == '\r') {
                 if (m_pos < m_buffer.size()) {
@@ -139,10 +168,11 @@ bool LineReader::readLineView(QByteArrayView& line) {
             }
             return true;
         }
-        scanned = available;
+        scanned = dataEnd - begin;
         // fill() moves the unread bytes to the front of the buffer before reading more.
         if (!fill()) {
             line = QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+            m_lineStart = m_base + m_pos;
             m_pos = m_buffer.size(); // last line without a line end
             return true;
         }

@@ -26,6 +26,18 @@ public:
     // this reader; false at the end of the file. No copy is made, so a reader that keeps
     // only some lines, or writes them on unchanged, pays nothing for the others.
     bool readLineView(QByteArrayView& line);
+    // Where in the file the last line from readLineView began, and where the bytes after it
+    // (and its line end) begin.
+    qint64 lineStart() const { return m_lineStart; }
+    qint64 position() const { return m_base + m_pos; }
+    // Keeps every byte from this file position on in the buffer until the next pin(), so
+    // that several lines read one after another can be handed out as one span().
+    void pin(qint64 offset) { m_pin = offset; }
+    // Bytes of the file between two positions, both at or after the pin and not beyond
+    // position(); valid until the next read.
+    QByteArrayView span(qint64 from, qint64 to) const {
+        return QByteArrayView(m_buffer).sliced(qsizetype(from - m_base), qsizetype(to - from));
+    }
     bool atEnd();
     // True when a read failed (as opposed to reaching the end).
     bool failed() const { return m_failed; }
@@ -40,6 +52,9 @@ private:
     QIODevice* m_device = nullptr;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qint64 m_base = 0;      // the file position of m_buffer[0]
+    qint64 m_pin = -1;      // nothing before this file position may leave the buffer
+    qint64 m_lineStart = 0;
     bool m_eof = false;
     bool m_failed = false;
     bool m_skipLf = false; // the previous line ended in CR at a buffer edge

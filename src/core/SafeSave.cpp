@@ -68,8 +68,13 @@ bool SafeWriter::open() {
 }
 
 bool SafeWriter::flushBuffer() {
-    const char* data = m_buffer.constData();
-    qsizetype left = m_buffer.size();
+    const bool ok = writeAll(m_buffer.constData(), m_buffer.size());
+    m_buffer.resize(0); // keeps the memory for the next block
+    return ok;
+}
+
+bool SafeWriter::writeAll(const char* data, qsizetype size) {
+    qsizetype left = size;
     while (left > 0) {
         const ssize_t n = ::write(m_fd, data, static_cast<size_t>(left));
         if (n < 0) {
@@ -82,13 +87,23 @@ bool SafeWriter::flushBuffer() {
         data += n;
         left -= n;
     }
-    m_buffer.clear();
+#ifdef __linux__
+    // Start putting the block on disk now, while the caller prepares the next one; the sync
+    // in commit() then mostly finds the work done. Only a hint: its failure changes nothing.
+    ::sync_file_range(m_fd, m_written, size, SYNC_FILE_RANGE_WRITE);
+#endif
+    m_written += size;
     return true;
 }
 
 void SafeWriter::write(const QByteArray& bytes) {
     // Content written before open() waits in the buffer: commit() opens the file itself.
     if (!m_result.ok || m_committed) {
+        return;
+    }
+    // A large block goes straight to the file rather than through the buffer.
+    if (m_fd >= 0 && m_buffer.isEmpty() && bytes.size() >= FlushThreshold) {
+        writeAll(bytes.constData(), bytes.size());
         return;
     }
     m_buffer.append(bytes);

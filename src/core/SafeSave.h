@@ -41,11 +41,13 @@ public:
 
 private:
     bool flushBuffer();
+    bool writeAll(const char* data, qsizetype size);
     void fail(const QString& step, int err);
 
     QString m_target;
     QString m_tempPath;
     int m_fd = -1;
+    qint64 m_written = 0; // bytes in the temporary file so far
     QByteArray m_buffer;
     SaveResult m_result;
     bool m_committed = false;

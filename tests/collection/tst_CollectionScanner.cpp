@@ -56,7 +56,7 @@ private slots:
         piece.appendLine("#END");
         piece.setLine(1, "Frankrijk.enc");
         piece.setLine(0, "[12");
-        QCOMPARE(piece.bytes(), QByteArray("[12\r\nFrankrijk.enc\r\n#END\r\n"));
+        QCOMPARE(piece.bytes().toByteArray(), QByteArray("[12\r\nFrankrijk.enc\r\n#END\r\n"));
         QCOMPARE(piece.line(2), QByteArrayView("#END"));
         piece.setLine(1, "");
         QCOMPARE(piece.lines(), (QList<QByteArray>{"[12", "", "#END"}));
@@ -77,6 +77,17 @@ private slots:
         QTest::addRow("a line over several buffers")
             << "[1\r\n" + filler(3 * Chunk + 17) + "\r\n#END";
         QTest::addRow("a long last line without end") << "# kop\r\n" + filler(Chunk + 5);
+        // A record whose lines lie on both sides of the buffer edge, with one line ended
+        // otherwise than by CR LF, or all of them by CR LF.
+        const QByteArray mixed = "[1\r\nBelgie.enc\r\nx\ny\r\nz\r#END\r\n\r\n[2\r\n#END";
+        const QByteArray plain = "[1\r\nBelgie.enc\r\nx\r\ny\r\n#END\r\n\r\n[2\r\n#END\r\n";
+        for (qsizetype before = 1; before <= 20; before += 3) {
+            const QByteArray head = filler(Chunk - before) + "\r\n";
+            QTest::addRow("mixed line ends, %lld bytes before the edge", qlonglong(before))
+                << head + mixed;
+            QTest::addRow("CR LF record, %lld bytes before the edge", qlonglong(before))
+                << head + plain;
+        }
     }
     void lineEndsAnywhere() {
         QFETCH(QByteArray, content);
