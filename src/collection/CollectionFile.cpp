@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <array>
 #include <charconv>
+#include <algorithm>
 #include <climits>
+#include <numeric>
 #include <vector>
 
 namespace numarium {
@@ -300,35 +302,22 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
     // All of them wait in one buffer, as the bytes they are written as.
     struct Held {
         int number = 0;
-        qsizetype restAt = 0;    // where its second line begins in the buffer
-        qsizetype end = 0;       // where it and its stray lines end
-        qsizetype nextSame = -1; // the next record with the same number
+        qsizetype restAt = 0; // where its second line begins in the buffer
+        qsizetype end = 0;    // where it and its stray lines end
         bool used = false;
     };
     QByteArray held;
     held.reserve(QFileInfo(m_path).size());
     std::vector<Held> records;
     records.reserve(std::size_t(numbers.size()));
-    // The first unused and the last record of each number; records with equal numbers
-    // are taken in file order through nextSame.
-    QHash<int, std::pair<qsizetype, qsizetype>> byNumber;
-    byNumber.reserve(numbers.size());
     QList<QByteArray> catalogue;
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         switch (piece.kind) {
         case Kind::Record: {
-            const qsizetype index = qsizetype(records.size());
             const qsizetype restAt = held.size() + piece.line(0).size() + 2;
             held.append(piece.bytes());
-            records.push_back({piece.number, restAt, held.size(), -1, false});
-            const auto entry = byNumber.find(piece.number);
-            if (entry == byNumber.end()) {
-                byNumber.insert(piece.number, {index, index});
-            } else {
-                records[std::size_t(entry->second)].nextSame = index;
-                entry->second = index;
-            }
+            records.push_back({piece.number, restAt, held.size(), false});
             break;
         }
         case Kind::CatalogueMark:
@@ -345,18 +334,37 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
             break;
         }
     }
+    // The records in order of number, equal numbers in file order; a requested number takes
+    // the first record of its run that no earlier request took.
+    std::vector<qsizetype> byNumber(records.size());
+    std::iota(byNumber.begin(), byNumber.end(), qsizetype(0));
+    std::stable_sort(byNumber.begin(), byNumber.end(), [&](qsizetype a, qsizetype b) {
+        return records[std::size_t(a)].number < records[std::size_t(b)].number;
+    });
+    std::vector<qsizetype> takenOfRun(records.size(), 0);
+    const auto take = [&](int number) -> Held* {
+        const auto run =
+            std::lower_bound(byNumber.begin(), byNumber.end(), number, [&](qsizetype i, int n) {
+                return records[std::size_t(i)].number < n;
+            });
+        const auto first = std::size_t(run - byNumber.begin());
+        const std::size_t at = first + std::size_t(first < byNumber.size() ? takenOfRun[first] : 0);
+        if (at >= byNumber.size() || records[std::size_t(byNumber[at])].number != number) {
+            return nullptr;
+        }
+        ++takenOfRun[first];
+        return &records[std::size_t(byNumber[at])];
+    };
     std::array<char, 16> digits{};
     for (qsizetype k = 0; k < numbers.size(); ++k) {
-        const auto found = byNumber.find(numbers.at(k));
-        if (found == byNumber.end() || found->first < 0) {
+        Held* record = take(numbers.at(k));
+        if (record == nullptr) {
             rewrite.abandon(coinNotFoundText(numbers.at(k)));
             break;
         }
-        Held& record = records[std::size_t(found->first)];
-        found->first = record.nextSame;
-        record.used = true;
+        record->used = true;
         rewrite.writeLine(numberLine(int(k + 1), digits));
-        rewrite.writeRaw(QByteArrayView(held).sliced(record.restAt, record.end - record.restAt));
+        rewrite.writeRaw(QByteArrayView(held).sliced(record->restAt, record->end - record->restAt));
         rewrite.writeLine(QByteArrayView());
     }
     for (const Held& record : records) {

@@ -12,12 +12,29 @@ bool endsRecordImplicitly(QByteArrayView line) {
 }
 } // namespace
 
+void CollectionPiece::knowStarts(qsizetype upTo) const {
+    if (m_startsKnown) {
+        return;
+    }
+    // Every line is followed by CR LF and holds neither byte itself. Only the starts asked
+    // for are looked up: most readers want no more than the first line or two.
+    const QByteArrayView all = bytes();
+    if (m_starts.isEmpty() && m_lineCount > 0) {
+        m_starts.append(0);
+    }
+    while (m_starts.size() <= upTo && m_starts.size() < m_lineCount) {
+        m_starts.append(all.indexOf('\n', m_starts.last()) + 1);
+    }
+    m_startsKnown = m_starts.size() == m_lineCount;
+}
+
 QByteArrayView CollectionPiece::line(qsizetype index) const {
-    if (index < 0 || index >= m_starts.size()) {
+    if (index < 0 || index >= m_lineCount) {
         return QByteArrayView();
     }
+    knowStarts(index + 1);
     const qsizetype start = m_starts.at(index);
-    const qsizetype end = index + 1 < m_starts.size() ? m_starts.at(index + 1) : m_size;
+    const qsizetype end = index + 1 < m_lineCount ? m_starts.at(index + 1) : m_size;
     return bytes().sliced(start, end - start - 2);
 }
 
@@ -44,9 +61,10 @@ void CollectionPiece::takeOwnership() {
 }
 
 void CollectionPiece::setLine(qsizetype index, QByteArrayView text) {
-    if (index < 0 || index >= m_starts.size()) {
+    if (index < 0 || index >= m_lineCount) {
         return;
     }
+    knowStarts(m_lineCount);
     takeOwnership();
     const qsizetype start = m_starts.at(index);
     const qsizetype oldLength = line(index).size();
@@ -59,6 +77,7 @@ void CollectionPiece::setLine(qsizetype index, QByteArrayView text) {
 }
 
 void CollectionPiece::appendLine(QByteArrayView text) {
+    knowStarts(m_lineCount);
     takeOwnership();
     // Written out by hand: a piece is filled line by line for every line of a file that
     // does not already end its lines with CR LF, and QByteArray::append is slower.
@@ -72,6 +91,7 @@ void CollectionPiece::appendLine(QByteArrayView text) {
     out[text.size()] = '\r';
     out[text.size() + 1] = '\n';
     m_size = m_bytes.size();
+    ++m_lineCount;
 }
 
 void CollectionPiece::clear() {
@@ -79,7 +99,9 @@ void CollectionPiece::clear() {
     closed = false;
     m_bytes.resize(0); // keeps the buffer for the next piece
     m_starts.resize(0);
+    m_startsKnown = true;
     m_size = 0;
+    m_lineCount = 0;
     m_inFile = false;
     m_view = QByteArrayView();
 }
@@ -88,7 +110,7 @@ CollectionScanner::CollectionScanner(const QString& path) : m_reader(path) {}
 
 CollectionScanner::CollectionScanner(QIODevice& device) : m_reader(device) {}
 
-bool CollectionScanner::take(QByteArrayView& line) {
+inline bool CollectionScanner::take(QByteArrayView& line) {
     if (m_pending) {
         m_pending = false;
         line = m_pendingLine;
@@ -113,14 +135,15 @@ void CollectionScanner::startPiece(CollectionPiece& piece) {
     piece.m_inFile = true;
 }
 
-void CollectionScanner::addLine(CollectionPiece& piece, QByteArrayView line) {
+inline void CollectionScanner::addLine(CollectionPiece& piece, QByteArrayView line) {
     // While every line so far sits in the file exactly as the piece would hold it (each
     // ended by CR LF, one after another), the piece needs no copy of them.
     if (piece.m_inFile) {
         if (m_lineStart == m_pieceStart + piece.m_size &&
             m_lineEnd == m_lineStart + line.size() + 2) {
-            piece.m_starts.append(piece.m_size);
             piece.m_size += line.size() + 2;
+            ++piece.m_lineCount;
+            piece.m_startsKnown = false;
             return;
         }
         piece.m_view = m_reader.span(m_pieceStart, m_pieceStart + piece.m_size);
@@ -128,7 +151,7 @@ void CollectionScanner::addLine(CollectionPiece& piece, QByteArrayView line) {
     piece.appendLine(line);
 }
 
-void CollectionScanner::endPiece(CollectionPiece& piece) {
+inline void CollectionScanner::endPiece(CollectionPiece& piece) {
     if (piece.m_inFile) {
         piece.m_view = m_reader.span(m_pieceStart, m_pieceStart + piece.m_size);
     }

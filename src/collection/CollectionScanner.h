@@ -34,7 +34,7 @@ public:
     bool closed = false;  // Record: its last line is "#END"
     qint64 firstLine = 0; // 1-based line number in the file
 
-    qsizetype lineCount() const { return m_starts.size(); }
+    qsizetype lineCount() const { return m_lineCount; }
     // A line without its line end.
     QByteArrayView line(qsizetype index = 0) const;
     // Of a record: whether it has a line at this index before its "#END"; such a line's
@@ -54,10 +54,17 @@ private:
     friend class CollectionScanner;
     // Makes the piece own its bytes, before they are changed.
     void takeOwnership();
+    // Finds where the lines up to this index begin, for a piece whose lines were only
+    // counted.
+    void knowStarts(qsizetype upTo) const;
 
     QByteArray m_bytes;
-    QList<qsizetype> m_starts; // where each line begins in bytes()
-    qsizetype m_size = 0;      // the length of bytes()
+    qsizetype m_size = 0; // the length of bytes()
+    qsizetype m_lineCount = 0;
+    // Where each line begins in bytes(). Most pieces are only copied, so the scanner just
+    // counts their lines and the starts are found when a line is first asked for.
+    mutable QList<qsizetype> m_starts;
+    mutable bool m_startsKnown = true;
     // While true the bytes are those of the file itself, seen through m_view.
     bool m_inFile = false;
     QByteArrayView m_view;

@@ -1,39 +1,13 @@
 #include "LineReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace numarium {
 
 namespace {
 constexpr qsizetype ChunkSize = 64 * 1024;
 
-// The first CR or LF in [from, end), or end. Collection and catalogue lines are short, so
-// one pass looking for both bytes at once is much cheaper than a memchr for each.
-const char* findLineEnd(const char* from, const char* end) {
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    while (end - from >= 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const unsigned mask = unsigned(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
-        if (mask != 0) {
-            return from + std::countr_zero(mask);
-        }
-        from += 16;
-    }
-#endif
-    while (from < end && *from != '\n' && *from != '\r') {
-        ++from;
-    }
-    return from;
-}
 } // namespace
 
 LineReader::LineReader(const QString& path) : m_file(path) {
@@ -141,7 +115,7 @@ bool LineReader::readLine(QByteArray& line, qsizetype maxBytes) {
     }
 }
 
-bool LineReader::readLineView(QByteArrayView& line) {
+bool LineReader::readLineViewSlow(QByteArrayView& line) {
     line = QByteArrayView();
     if (atEnd()) {
         return false;

@@ -5,8 +5,35 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace numarium {
+
+// The first CR or LF in [from, end), or end. Collection and catalogue lines are short, so
+// one pass looking for both bytes at once is much cheaper than a memchr for each.
+inline const char* findLineEnd(const char* from, const char* end) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - from >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const auto mask = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
+        if (mask != 0) {
+            return from + std::countr_zero(mask);
+        }
+        from += 16;
+    }
+#endif
+    while (from < end && *from != '\n' && *from != '\r') {
+        ++from;
+    }
+    return from;
+}
 
 class LineReader final {
 public:
@@ -25,7 +52,7 @@ public:
     // The next line as a view into the reader's own buffer, valid until the next call on
     // this reader; false at the end of the file. No copy is made, so a reader that keeps
     // only some lines, or writes them on unchanged, pays nothing for the others.
-    bool readLineView(QByteArrayView& line);
+    inline bool readLineView(QByteArrayView& line);
     // Where in the file the last line from readLineView began, and where the bytes after it
     // (and its line end) begin.
     qint64 lineStart() const { return m_lineStart; }
@@ -47,6 +74,7 @@ public:
 
 private:
     bool fill();
+    bool readLineViewSlow(QByteArrayView& line);
 
     QFile m_file;
     QIODevice* m_device = nullptr;
@@ -59,5 +87,23 @@ private:
     bool m_failed = false;
     bool m_skipLf = false; // the previous line ended in CR at a buffer edge
 };
+
+// Read for every line of every file, so the common case is kept here, where the caller's
+// loop can take it in: the line and the byte after its end are already in the buffer.
+inline bool LineReader::readLineView(QByteArrayView& line) {
+    const char* data = m_buffer.constData();
+    const char* dataEnd = data + m_buffer.size();
+    if (!m_skipLf && dataEnd - data > m_pos) {
+        const char* begin = data + m_pos;
+        const char* end = findLineEnd(begin, dataEnd);
+        if (dataEnd - end >= 2) {
+            line = QByteArrayView(begin, end - begin);
+            m_lineStart = m_base + m_pos;
+            m_pos = (end - data) + ((end[0] == '\r' && end[1] == '\n') ? 2 : 1);
+            return true;
+        }
+    }
+    return readLineViewSlow(line);
+}
 
 } // namespace numarium
