@@ -254,9 +254,8 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
     bool removed = false;
     int next = 0;
     std::array<char, 16> digits{};
-    if (renumber) {
-        out.newNumbers.reserve(1024);
-    }
+    // Old and new number of each record after the removed one, in file order.
+    std::vector<std::pair<int, int>> renumbered;
     CollectionPiece piece;
     while (rewrite.next(piece)) {
         if (piece.kind != Kind::Record) {
@@ -273,9 +272,7 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
             continue;
         }
         ++next;
-        if (!out.newNumbers.contains(piece.number)) { // the first of equal numbers wins
-            out.newNumbers.insert(piece.number, next);
-        }
+        renumbered.emplace_back(piece.number, next);
         rewrite.writeLine(numberLine(next, digits));
         rewrite.writeRaw(QByteArrayView(piece.bytes()).sliced(piece.line(0).size() + 2));
     }
@@ -283,8 +280,12 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
         rewrite.abandon(coinNotFoundText(number));
     }
     out.result = rewrite.finish();
-    if (!out.result) {
-        out.newNumbers.clear();
+    if (out.result) {
+        // Filled back to front, so that of equal numbers the first in the file wins.
+        out.newNumbers.reserve(qsizetype(renumbered.size()));
+        for (auto it = renumbered.rbegin(); it != renumbered.rend(); ++it) {
+            out.newNumbers.insert(it->first, it->second);
+        }
     }
     return out;
 }

@@ -306,6 +306,15 @@ private slots:
         QCOMPARE(left->catalogueNumber, u"B"_qs);
     }
 
+    void renumberingGivesEqualNumbersTheNumberOfTheFirst() {
+        QVERIFY(writeLines(m_path, newFile() + record(2, u"X"_qs) + record(5, u"A"_qs) +
+                                       record(5, u"B"_qs)));
+        const RemoveResult r = CollectionFile(m_path).RemoveCoin(2, true);
+        QVERIFY(r.result);
+        QCOMPARE(r.newNumbers, (QHash<int, int>{{5, 1}}));
+        QCOMPARE(CollectionFile(m_path).FindCoin(2)->catalogueNumber, u"B"_qs);
+    }
+
     void reorderNumbersTheRecordsInTheNewOrder() {
         const QStringList before = linesOf(m_path);
         QVERIFY(CollectionFile(m_path).ReorderCoins({9, 3, 7}));
