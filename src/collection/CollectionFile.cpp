@@ -6,9 +6,9 @@
 #include "core/Numbers.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <algorithm>
 #include <climits>
 #include <numeric>
 #include <vector>

@@ -40,9 +40,10 @@ bool CollectionRewrite::begin() {
 
 void CollectionRewrite::flushOut() {
     if (!m_out.isEmpty()) {
-        // A raw view makes the writer copy the block, so this buffer stays ours to reuse.
-        m_writer->write(QByteArray::fromRawData(m_out.constData(), m_out.size()));
-        m_out.resize(0);
+        // The writer takes the block over as it is; a new one is started here.
+        m_writer->write(m_out);
+        m_out = QByteArray();
+        m_out.reserve(BlockSize + 4096);
     }
 }
 

@@ -80,8 +80,8 @@ private:
     QIODevice* m_device = nullptr;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
-    qint64 m_base = 0;      // the file position of m_buffer[0]
-    qint64 m_pin = -1;      // nothing before this file position may leave the buffer
+    qint64 m_base = 0; // the file position of m_buffer[0]
+    qint64 m_pin = -1; // nothing before this file position may leave the buffer
     qint64 m_lineStart = 0;
     bool m_eof = false;
     bool m_failed = false;

@@ -1,5 +1,7 @@
 #include "SafeSave.h"
 
+#include "BackgroundFileSink.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace numarium {
 
@@ -68,32 +71,23 @@ bool SafeWriter::open() {
 }
 
 bool SafeWriter::flushBuffer() {
-    const bool ok = writeAll(m_buffer.constData(), m_buffer.size());
+    const int error = writeFully(m_fd, m_buffer.constData(), m_buffer.size());
     m_buffer.resize(0); // keeps the memory for the next block
-    return ok;
+    if (error != 0) {
+        fail(QDir::toNativeSeparators(m_target), error);
+        return false;
+    }
+    return true;
 }
 
-bool SafeWriter::writeAll(const char* data, qsizetype size) {
-    qsizetype left = size;
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, data, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(QDir::toNativeSeparators(m_target), errno);
-            return false;
-        }
-        data += n;
-        left -= n;
+void SafeWriter::handOver() {
+    // A file that grows past one block is large: its blocks are written by a thread of their
+    // own from here on. A small file never starts one.
+    if (!m_sink) {
+        m_sink = std::make_unique<BackgroundFileSink>(m_fd);
     }
-#ifdef __linux__
-    // Start putting the block on disk now, while the caller prepares the next one; the sync
-    // in commit() then mostly finds the work done. Only a hint: its failure changes nothing.
-    ::sync_file_range(m_fd, m_written, size, SYNC_FILE_RANGE_WRITE);
-#endif
-    m_written += size;
-    return true;
+    // Left empty, so that a caller's whole block is taken over without a copy.
+    m_sink->push(std::exchange(m_buffer, QByteArray()));
 }
 
 void SafeWriter::write(const QByteArray& bytes) {
@@ -101,14 +95,9 @@ void SafeWriter::write(const QByteArray& bytes) {
     if (!m_result.ok || m_committed) {
         return;
     }
-    // A large block goes straight to the file rather than through the buffer.
-    if (m_fd >= 0 && m_buffer.isEmpty() && bytes.size() >= FlushThreshold) {
-        writeAll(bytes.constData(), bytes.size());
-        return;
-    }
     m_buffer.append(bytes);
     if (m_fd >= 0 && m_buffer.size() >= FlushThreshold) {
-        flushBuffer();
+        handOver();
     }
 }
 
@@ -131,7 +120,15 @@ SaveResult SafeWriter::commit() {
             return m_result;
         }
     }
-    if (m_result.ok) {
+    if (m_result.ok && m_sink) {
+        if (!m_buffer.isEmpty()) {
+            m_sink->push(std::exchange(m_buffer, QByteArray()));
+        }
+        if (const int error = m_sink->finish(); error != 0) {
+            fail(QDir::toNativeSeparators(m_target), error);
+        }
+        m_sink.reset();
+    } else if (m_result.ok) {
         flushBuffer();
     }
     if (m_result.ok && ::fsync(m_fd) != 0) {
@@ -155,6 +152,7 @@ SaveResult SafeWriter::commit() {
 }
 
 void SafeWriter::cancel() {
+    m_sink.reset(); // waits for its thread, which may still write to the file
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

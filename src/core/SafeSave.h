@@ -5,8 +5,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 namespace numarium {
+
+class BackgroundFileSink;
 
 struct SaveResult {
     bool ok = true;
@@ -41,13 +44,13 @@ public:
 
 private:
     bool flushBuffer();
-    bool writeAll(const char* data, qsizetype size);
+    void handOver();
     void fail(const QString& step, int err);
 
     QString m_target;
     QString m_tempPath;
     int m_fd = -1;
-    qint64 m_written = 0; // bytes in the temporary file so far
+    std::unique_ptr<BackgroundFileSink> m_sink;
     QByteArray m_buffer;
     SaveResult m_result;
     bool m_committed = false;

@@ -142,7 +142,17 @@ private slots:
         QVERIFY(result.error.contains(u"Numarium.ini"_qs));
     }
 
+    void fullDiskLeavesTheOriginalByteForByte_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("size");
+        QTest::addRow("small file, written at the commit") << 4096 << 64 * 1024;
+        // Large content is written block by block while it is still being produced; the
+        // first blocks fit, a later one does not.
+        QTest::addRow("large file, a later block fails") << 512 * 1024 << 2 * 1024 * 1024;
+    }
     void fullDiskLeavesTheOriginalByteForByte() {
+        QFETCH(int, limit);
+        QFETCH(int, size);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"collectie.ccf"_qs);
         const QByteArray original = QByteArray("VERZAMELING\r\n").repeated(10);
@@ -150,11 +160,17 @@ private slots:
 
         SaveResult result;
         {
-            FileSizeLimit limit(4096);
-            if (!limit.active()) {
+            FileSizeLimit sizeLimit{rlim_t(limit)};
+            if (!sizeLimit.active()) {
                 QSKIP("cannot limit the file size here");
             }
-            result = safeWriteFile(path, QByteArray(64 * 1024, 'x'));
+            SafeWriter writer(path);
+            QVERIFY(writer.open());
+            const QByteArray block(4096, 'x');
+            for (int written = 0; written < size; written += block.size()) {
+                writer.write(block);
+            }
+            result = writer.commit();
         }
         QVERIFY(!result.ok);
         QVERIFY(result.error.contains(u"collectie.ccf"_qs));
