@@ -1,6 +1,6 @@
 // The catalogue loader. It decodes every line once and never holds more of the catalogue
-// than the current block; a shown coin becomes a row around its decoded line, so the only
-// texts made during a load are the translated remarks and the filter lists.
+// than the current block; a shown coin becomes a row around a copy of its decoded line, so
+// the only texts made during a load are the translated remarks and the filter lists.
 #include "CatalogueLoader.h"
 
 #include "CatalogueReader.h"
@@ -9,10 +9,12 @@
 #include "core/Errors.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace numarium {
 
@@ -65,13 +67,13 @@ QString progressText(const QString& head, const QByteArray& coinLine, const QStr
 class Loader final {
 public:
     Loader(const LoadRequest& request, CatalogueRowSink& sink, LoadResult& result)
-        : m_request(request), m_sink(sink), m_result(result) {
+        : m_request(request), m_sink(sink), m_result(result),
+          m_rows(m_request.currency.conversionRate()) {
         if (!m_request.isUnfiltered()) {
             m_filter =
                 CoinFilter({m_request.yearFrom, m_request.yearTo, m_request.selectedHeadOfState,
                             m_request.selectedNominalValue, m_request.searchText});
         }
-        m_rate = m_request.currency.conversionRate();
     }
 
     void run(CatalogueReader& reader) {
@@ -119,6 +121,7 @@ private:
 
     void startType(const RawCoinType& type) {
         m_nominalValue = QString::fromUtf8(type.nominalValue);
+        m_nominalText.reset();
         if (m_filter.searching()) {
             m_descriptionUpper = asciiUpper(QString::fromUtf8(type.description));
         }
@@ -128,21 +131,28 @@ private:
         }
     }
 
+    // A remark as rows show it: translated, and kept in the row store once it is shown.
+    struct Remark {
+        QString text;
+        std::optional<quint32> stored;
+    };
+
     // Remarks repeat a great deal within a catalogue; each distinct one is translated
     // once per load, and its rows share the one text.
-    QString translatedRemark(QByteArrayView remark) {
+    Remark& translatedRemark(QByteArrayView remark) {
         if (remark.isEmpty()) {
-            return QString();
+            return m_noRemark;
         }
-        const QByteArray key = QByteArray::fromRawData(remark.data(), remark.size());
-        if (const auto it = m_remarks.constFind(key); it != m_remarks.constEnd()) {
-            return it.value();
+        const std::string_view key(remark.data(), std::size_t(remark.size()));
+        if (const auto it = m_remarks.find(key); it != m_remarks.end()) {
+            return it->second;
         }
-        QString text = translated(m_request.translate, QString::fromUtf8(remark));
+        Remark fresh{translated(m_request.translate, QString::fromUtf8(remark)), std::nullopt};
         if (m_remarks.size() < MaxCachedRemarks) {
-            m_remarks.insert(remark.toByteArray(), text);
+            return m_remarks.emplace(key, std::move(fresh)).first->second;
         }
-        return text;
+        m_uncachedRemark = std::move(fresh);
+        return m_uncachedRemark;
     }
 
     void coin(const QByteArray& line) {
@@ -150,22 +160,20 @@ private:
         const QByteArrayView number = fields[CoinLine::CatalogueNumber];
         const QByteArrayView year = fields[CoinLine::Year];
 
-        QString remark;
-        bool remarkDone = false;
+        Remark* remark = nullptr;
         bool shown = m_filter.passes(year, m_nominalValue, m_head);
         if (shown && m_filter.searching()) {
-            remark = translatedRemark(fields[CoinLine::Remark]);
-            remarkDone = true;
-            shown =
-                m_filter.searchMatches(m_headUpper, asciiUpper(remark), year, m_descriptionUpper);
+            remark = &translatedRemark(fields[CoinLine::Remark]);
+            shown = m_filter.searchMatches(m_headUpper, asciiUpper(remark->text), year,
+                                           m_descriptionUpper);
         }
         shown = shown && m_request.strikeTypes.shows(number);
 
         if (shown) {
-            if (!remarkDone) {
-                remark = translatedRemark(fields[CoinLine::Remark]);
+            if (remark == nullptr) {
+                remark = &translatedRemark(fields[CoinLine::Remark]);
             }
-            appendRow(line, std::move(remark));
+            appendRow(line, *remark);
         }
         if (m_result.fullLoad) {
             m_years.add(year);
@@ -187,8 +195,14 @@ private:
         }
     }
 
-    void appendRow(const QByteArray& line, QString&& remark) {
-        m_sink.appendRow(CatalogueRow(line, m_nominalValue, std::move(remark), m_rate));
+    void appendRow(const QByteArray& line, Remark& remark) {
+        if (!m_nominalText) {
+            m_nominalText = m_rows.addText(m_nominalValue);
+        }
+        if (!remark.stored) {
+            remark.stored = m_rows.addText(remark.text);
+        }
+        m_sink.appendRow(m_rows.row(line, *m_nominalText, *remark.stored));
         ++m_result.rowCount;
         if (m_result.unfiltered) {
             ++m_result.displayedCoinCount;
@@ -204,10 +218,25 @@ private:
     QString m_headUpper;
     QString m_nominalValue;
     QString m_descriptionUpper;
-    double m_rate = 0;
     QString m_progressText;
-    QHash<QByteArray, QString> m_remarks;
-    static constexpr qsizetype MaxCachedRemarks = 4096;
+    // Looked up for every coin with a remark: a plain byte hash is several times cheaper
+    // here than QHash's seeded one.
+    struct RemarkHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            std::uint64_t h = 14695981039346656037u; // FNV-1a
+            for (const char c : text) {
+                h = (h ^ std::uint8_t(c)) * 1099511628211u;
+            }
+            return std::size_t(h);
+        }
+    };
+    std::unordered_map<std::string, Remark, RemarkHash, std::equal_to<>> m_remarks;
+    static constexpr std::size_t MaxCachedRemarks = 4096;
+    Remark m_uncachedRemark;
+    Remark m_noRemark{QString(), CatalogueRowStore::EmptyText};
+    CatalogueRowStore m_rows;
+    std::optional<quint32> m_nominalText; // the current type's nominal value in m_rows
 
     QSet<QString> m_valuesSeen;
     YearSet m_years;
@@ -215,13 +244,18 @@ private:
     int m_sinceCheck = 0;
 };
 
+// A description is a few lines; a longer one is read again when it is shown rather than
+// held for as long as the catalogue is loaded.
+constexpr qsizetype MaxKeptDescriptionBytes = 64 * 1024;
+
 } // namespace
 
 LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink) {
     LoadResult result;
     result.fullLoad = request.isFullLoad();
     result.unfiltered = request.isUnfiltered();
-    if (!QFileInfo(request.fileName).isFile()) {
+    const FileStamp stamp = FileStamp::of(request.fileName);
+    if (!stamp.isValid()) {
         result.status = LoadResult::Status::FileMissing;
         return result;
     }
@@ -231,6 +265,8 @@ LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink) {
         result.error = reader.errorString();
         return result;
     }
+    DescriptionScanner descriptions(MaxKeptDescriptionBytes);
+    reader.scanDescriptions(&descriptions);
     Loader loader(request, sink, result);
     try {
         loader.run(reader);
@@ -247,6 +283,14 @@ LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink) {
     if (reader.failed()) {
         result.status = LoadResult::Status::Failed;
         result.error = reader.errorString();
+        return result;
+    }
+    // A file written to while it was read may hold other sections than those passed.
+    if (FileStamp::of(request.fileName) == stamp) {
+        result.description.path = request.fileName;
+        result.description.stamp = stamp;
+        result.description.dutch = descriptions.lines(u"NL"_qs);
+        result.description.english = descriptions.lines(u"EN"_qs);
     }
     return result;
 }

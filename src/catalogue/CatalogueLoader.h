@@ -1,8 +1,10 @@
 // Loading a catalogue into the main grid: one pass over the file that hands every shown
-// coin to a sink as a grid row, and in a full load gathers the four filter lists.
+// coin to a sink as a grid row, in a full load gathers the four filter lists, and keeps
+// the description sections for the statistics window.
 #pragma once
 
 #include "CatalogueCoin.h"
+#include "CatalogueDescription.h"
 #include "CatalogueRow.h"
 #include "CoinFilter.h"
 #include "DisplayCurrency.h"
@@ -78,6 +80,10 @@ struct LoadResult {
     QStringList headsOfState;
     QStringList nominalValues;
     QStringList years;
+
+    // The description sections passed on the way, kept when the whole file was read and
+    // did not change meanwhile (otherwise they are empty and belong to no path).
+    KeptDescription description;
 };
 
 LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink);

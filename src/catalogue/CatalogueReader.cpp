@@ -36,11 +36,21 @@ QString CatalogueReader::errorString() const {
 }
 
 bool CatalogueReader::readBodyLine(QByteArray& decoded, qsizetype maxBytes) {
-    if (!m_reader.readLine(m_raw, maxBytes)) {
+    // The line is decoded straight from the reader's buffer: the only copy made is the
+    // decoded line, which a shown coin's grid row then keeps.
+    QByteArrayView raw;
+    if (!m_reader.readLineView(raw)) {
         decoded.clear();
         return false;
     }
-    decoded = Decode(m_raw, m_key);
+    const bool cut = maxBytes > 0 && raw.size() > maxBytes;
+    if (cut) {
+        raw = raw.first(maxBytes);
+    }
+    decoded = Decode(QByteArray::fromRawData(raw.data(), raw.size()), m_key);
+    if (m_scanner != nullptr) {
+        m_scanner->feed(decoded, cut);
+    }
     return true;
 }
 

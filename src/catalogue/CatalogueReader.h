@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CatalogueCoin.h"
+#include "CatalogueDescription.h"
 #include "core/LineReader.h"
 
 #include <QByteArray>
@@ -37,6 +38,10 @@ public:
     // True when reading stopped on an error rather than at the end of the file.
     bool failed() const { return m_reader.failed(); }
 
+    // Hands every line read from now on, decoded, to scanner (which must outlive the
+    // reads), so one pass over the file also finds its description sections.
+    void scanDescriptions(DescriptionScanner* scanner) { m_scanner = scanner; }
+
     // Reads the header lines (missing lines are empty). Call once, first; fewer than 13
     // lines leave the reader inside the header.
     CatalogueHeader readHeader(int lineCount = HeaderLines);
@@ -61,11 +66,11 @@ private:
     LineReader m_reader;
     QString m_path;
     QByteArray m_key;
-    QByteArray m_raw;
     QByteArray m_line;
     QByteArray m_headOfState;
     RawCoinType m_type;
     bool m_inBlock = false;
+    DescriptionScanner* m_scanner = nullptr;
 };
 
 } // namespace numarium

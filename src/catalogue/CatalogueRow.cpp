@@ -5,6 +5,8 @@
 #include "DisplayCurrency.h"
 
 #include <QAnyStringView>
+#include <algorithm>
+#include <cstring>
 
 namespace numarium {
 
@@ -36,34 +38,89 @@ bool isPrice(int column) {
 }
 } // namespace
 
-CatalogueRow::CatalogueRow(QByteArray coinLine, QString nominalValue, QString remark,
-                           double conversionRate)
-    : m_line(std::move(coinLine)), m_nominalValue(std::move(nominalValue)),
-      m_remark(std::move(remark)), m_rate(conversionRate) {}
+struct CatalogueRow::Texts {
+    std::vector<QString> texts{QString()};
+    double rate = std::numeric_limits<double>::quiet_NaN();
+};
 
-CatalogueRow::CatalogueRow(const Parts& p, QString nominalValue, QString remark)
-    : CatalogueRow((p.catalogueNumber + u';' + p.year + u';' + p.mintage + u';' + p.priceFr + u';' +
-                    p.priceZFr + u';' + p.pricePr + u';' + p.priceFDC + u";;"_qs)
-                       .toUtf8(),
-                   std::move(nominalValue), std::move(remark)) {}
+struct CatalogueRow::Block {
+    std::shared_ptr<const Texts> texts;
+    std::unique_ptr<char[]> bytes;
+    qsizetype size = 0;
+};
+
+CatalogueRowStore::CatalogueRowStore(double conversionRate, qsizetype blockSize)
+    : m_texts(std::make_shared<CatalogueRow::Texts>()), m_blockSize(blockSize) {
+    m_texts->rate = conversionRate;
+}
+
+quint32 CatalogueRowStore::addText(const QString& text) {
+    if (text.isEmpty()) {
+        return EmptyText;
+    }
+    m_texts->texts.push_back(text);
+    return quint32(m_texts->texts.size() - 1);
+}
+
+CatalogueRow CatalogueRowStore::row(QByteArrayView coinLine, quint32 nominalValue, quint32 remark) {
+    if (m_block == nullptr || m_block->size - m_used < coinLine.size()) {
+        // What is left of the old block stays unused; lines are short beside a block.
+        auto block = std::make_shared<CatalogueRow::Block>();
+        block->texts = m_texts;
+        block->size = std::max(m_blockSize, coinLine.size());
+        block->bytes.reset(new char[std::size_t(block->size)]);
+        m_block = std::move(block);
+        m_used = 0;
+    }
+    if (!coinLine.isEmpty()) {
+        std::memcpy(m_block->bytes.get() + m_used, coinLine.data(), std::size_t(coinLine.size()));
+    }
+    CatalogueRow row;
+    row.m_block = m_block;
+    row.m_offset = quint32(m_used);
+    row.m_length = quint32(coinLine.size());
+    row.m_nominalValue = nominalValue;
+    row.m_remark = remark;
+    m_used += coinLine.size();
+    return row;
+}
+
+CatalogueRow::CatalogueRow(const Parts& p, const QString& nominalValue, const QString& remark) {
+    const QByteArray line =
+        (p.catalogueNumber + u';' + p.year + u';' + p.mintage + u';' + p.priceFr + u';' +
+         p.priceZFr + u';' + p.pricePr + u';' + p.priceFDC + u";;"_qs)
+            .toUtf8();
+    CatalogueRowStore own(std::numeric_limits<double>::quiet_NaN(), line.size());
+    *this = own.row(line, own.addText(nominalValue), own.addText(remark));
+}
+
+QByteArrayView CatalogueRow::line() const {
+    if (m_block == nullptr) {
+        return {};
+    }
+    return QByteArrayView(m_block->bytes.get() + m_offset, m_length);
+}
 
 QByteArrayView CatalogueRow::field(int index) const {
-    return CoinLine::split(m_line).fields[index];
+    return CoinLine::split(line()).fields[index];
 }
 
 QString CatalogueRow::text(int column) const {
+    if (m_block == nullptr) {
+        return QString();
+    }
     if (column == NominalValue) {
-        return m_nominalValue;
+        return m_block->texts->texts[m_nominalValue];
     }
     if (column == Remark) {
-        return m_remark;
+        return m_block->texts->texts[m_remark];
     }
     const int f = fieldOf(column);
     if (f < 0) {
         return QString();
     }
     if (isPrice(column)) {
-        return DisplayCurrency::converted(field(f), m_rate);
+        return DisplayCurrency::converted(field(f), m_block->texts->rate);
     }
     return QString::fromUtf8(field(f));
 }

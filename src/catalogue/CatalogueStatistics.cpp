@@ -11,49 +11,24 @@ namespace numarium {
 
 QStringList CatalogueStatistics::readDescription(const QString& path, const QString& languageCode,
                                                  QString* error) {
-    QStringList out;
     LineReader reader(path);
     if (!reader.isOpen()) {
         if (error != nullptr) {
             *error = path + u": "_qs + reader.errorString();
         }
-        return out;
+        return {};
     }
     const QByteArray key = defaultCipherKey();
+    DescriptionScanner scanner;
     QByteArray raw;
-    QByteArray line;
-    const auto next = [&] {
-        if (!reader.readLine(raw)) {
-            return false;
-        }
-        line = Decode(raw, key);
-        return true;
-    };
-    const auto seek = [&](QByteArrayView mark) {
-        while (next()) {
-            if (line == mark) {
-                return true;
-            }
-        }
-        return false;
-    };
-    // The English section follows the Dutch one, so it is only found after it.
-    bool found = seek("]NL[");
-    if (found && languageCode != u"NL") {
-        found = seek("]EN[");
-    }
-    if (found) {
-        while (next()) {
-            out.append(QString::fromUtf8(line));
-            if (line.size() < 3) {
-                break;
-            }
-        }
+    while (!scanner.finished(languageCode) && reader.readLine(raw)) {
+        scanner.feed(Decode(raw, key));
     }
     if (reader.failed() && error != nullptr) {
         *error = path + u": "_qs + reader.errorString();
     }
-    return out;
+    // Lines read whole are never cut, and this scanner keeps sections of any length.
+    return scanner.lines(languageCode).value_or(QStringList());
 }
 
 CatalogueStatistics CatalogueStatistics::gather(const Input& in) {
@@ -68,7 +43,13 @@ CatalogueStatistics CatalogueStatistics::gather(const Input& in) {
     }
     if (!in.loadedCataloguePath.isEmpty() && QFileInfo(in.loadedCataloguePath).isFile()) {
         s.coinsInCatalogue = QString::number(in.displayedCoinCount);
-        s.description = readDescription(in.loadedCataloguePath, in.languageCode, &s.error);
+        // The load that put the catalogue in the window passed its sections already; the
+        // file is read again only when it is not that file as it was then.
+        if (auto kept = in.keptDescription.linesFor(in.loadedCataloguePath, in.languageCode)) {
+            s.description = std::move(*kept);
+        } else {
+            s.description = readDescription(in.loadedCataloguePath, in.languageCode, &s.error);
+        }
     }
     return s;
 }

@@ -2,6 +2,8 @@
 // collection, and the catalogue's description text in the user's language.
 #pragma once
 
+#include "CatalogueDescription.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,8 @@ struct CatalogueStatistics {
         int coinCount = 0;
         double totalCatalogueValue = 0;
         QString collectionCurrency;
+        // The sections the last load kept, used when they belong to loadedCataloguePath.
+        KeptDescription keptDescription;
     };
 
     QString catalogueFile;

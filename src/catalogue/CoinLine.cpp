@@ -1,22 +1,44 @@
 // Field splitting of coin and photo lines.
 #include "CoinLine.h"
 
-#include <cstring>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace numarium {
 
 CoinLine CoinLine::split(QByteArrayView line) {
-    // The loader splits every coin line of the file; memchr is the fastest scan there is.
+    // The loader splits every coin line of the file. Looking for the ";" of sixteen bytes
+    // at once finds all fields of a usual line in three steps, where a memchr per field
+    // costs a call each.
     CoinLine out;
-    const char* from = line.data();
-    const char* const end = from + line.size();
-    for (int f = 0; f < FieldCount && from < end; ++f) {
-        const auto* semi = static_cast<const char*>(std::memchr(from, ';', size_t(end - from)));
-        if (semi == nullptr) {
-            break;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    const char* fieldStart = p;
+    int f = 0;
+    const auto fieldEndsAt = [&](const char* semi) {
+        out.fields[f] = QByteArrayView(fieldStart, semi - fieldStart);
+        fieldStart = semi + 1;
+        return ++f == FieldCount;
+    };
+#ifdef __SSE2__
+    const __m128i semicolon = _mm_set1_epi8(';');
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        for (auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, semicolon))); mask != 0;
+             mask &= mask - 1) {
+            if (fieldEndsAt(p + std::countr_zero(mask))) {
+                return out;
+            }
         }
-        out.fields[f] = QByteArrayView(from, semi - from);
-        from = semi + 1;
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == ';' && fieldEndsAt(p)) {
+            return out;
+        }
     }
     return out;
 }

@@ -1,8 +1,7 @@
 // Loading the catalogue into the main grid, and the filters, search panel and sort
 // commands that reload or re-order it.
-#include "Coins.h"
-
 #include "CatalogueGridModel.h"
+#include "Coins.h"
 #include "Dialoog.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/GridSort.h"
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTableView>
 #include <QToolButton>
 
@@ -120,6 +120,7 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
     const LoadResult result = loadCatalogue(request, sink);
     sink.flush();
     m_program.catalogue.displayedCoinCount = result.displayedCoinCount;
+    m_program.catalogue.description = result.description;
 
     if (result.status == LoadResult::Status::FileMissing) {
         setStatusText(0, Vertaal(u"GEEN Catalogus"_qs));
@@ -152,7 +153,8 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         ComboBoxHoofd->setCurrentIndex(ComboBoxHoofd->count() > 0 ? 0 : -1);
         ComboBoxWaarde->setCurrentIndex(ComboBoxWaarde->count() > 0 ? 0 : -1);
         ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->count() > 0 ? 0 : -1);
-        ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->count() > 0 ? ComboBoxJaar2->count() - 1 : -1);
+        ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->count() > 0 ? ComboBoxJaar2->count() - 1
+                                                                  : -1);
         if (m_dialoog != nullptr) {
             m_dialoog->hide();
         }
@@ -166,13 +168,22 @@ void TForm1::fillFilterLists(const LoadResult& result) {
     ComboBoxHoofd->addItems(result.headsOfState);
     ComboBoxWaarde->clear();
     ComboBoxWaarde->addItems(result.nominalValues);
-    // The year lists are only emptied by a caller that switches catalogues.
+    // The year lists are only emptied by a caller that switches catalogues. A catalogue
+    // has hundreds of years: looking each up in the list would go over the list each time.
+    QSet<QString> listed;
+    listed.reserve(ComboBoxJaar1->count());
+    for (int i = 0; i < ComboBoxJaar1->count(); ++i) {
+        listed.insert(ComboBoxJaar1->itemText(i));
+    }
+    QStringList added;
     for (const QString& year : result.years) {
-        if (ComboBoxJaar1->findText(year, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-            ComboBoxJaar1->addItem(year);
-            ComboBoxJaar2->addItem(year);
+        if (!listed.contains(year)) {
+            listed.insert(year);
+            added.append(year);
         }
     }
+    ComboBoxJaar1->addItems(added);
+    ComboBoxJaar2->addItems(added);
 }
 
 void TForm1::sortYearLists() {
@@ -206,13 +217,17 @@ void TForm1::ComboBoxJaar1Select() {
         if (yearOf(ComboBoxJaar1) > yearOf(ComboBoxJaar2)) {
             const QString first = ComboBoxJaar1->currentText();
             const QString second = ComboBoxJaar2->currentText();
-            ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->findText(second, Qt::MatchExactly | Qt::MatchCaseSensitive));
-            ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            ComboBoxJaar1->setCurrentIndex(
+                ComboBoxJaar1->findText(second, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            ComboBoxJaar2->setCurrentIndex(
+                ComboBoxJaar2->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
         }
-        const QString headFlag =
-            ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : QString::number(ComboBoxHoofd->currentIndex());
+        const QString headFlag = ComboBoxHoofd->currentIndex() <= 0
+                                     ? u"0"_qs
+                                     : QString::number(ComboBoxHoofd->currentIndex());
         const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
-        LaadCatalogus(m_program.folders.catalogueFolder() + u'/' + m_program.settings.currentCatalogueFile,
+        LaadCatalogus(m_program.folders.catalogueFolder() + u'/' +
+                          m_program.settings.currentCatalogueFile,
                       headFlag, valueFlag, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), QString());
     } catch (const NumariumError&) {
         setEnabled(true);
@@ -224,9 +239,11 @@ void TForm1::ComboBoxHoofdSelect() {
     if (filtersBusy()) {
         return;
     }
-    const QString headFlag = ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : ComboBoxHoofd->currentText();
+    const QString headFlag =
+        ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : ComboBoxHoofd->currentText();
     const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : QString();
-    LaadCatalogus(m_program.folders.catalogueFolder() + u'/' + m_program.settings.currentCatalogueFile,
+    LaadCatalogus(m_program.folders.catalogueFolder() + u'/' +
+                      m_program.settings.currentCatalogueFile,
                   headFlag, valueFlag, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), QString());
 }
 
@@ -240,8 +257,9 @@ void TForm1::MenuItemZoekenClick() {
     PanelZoeken->hide();
     QCoreApplication::processEvents();
     if (gridModel->rowCount() != m_program.catalogue.displayedCoinCount) {
-        const QString headFlag =
-            ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : QString::number(ComboBoxHoofd->currentIndex());
+        const QString headFlag = ComboBoxHoofd->currentIndex() <= 0
+                                     ? u"0"_qs
+                                     : QString::number(ComboBoxHoofd->currentIndex());
         const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
         LaadCatalogus(m_program.catalogue.path, headFlag, valueFlag, yearOf(ComboBoxJaar1),
                       yearOf(ComboBoxJaar2), QString());
@@ -249,8 +267,9 @@ void TForm1::MenuItemZoekenClick() {
 }
 
 void TForm1::SpeedButtonZoekenClick() {
-    LaadCatalogus(m_program.catalogue.path, QString::number(std::max(0, ComboBoxHoofd->currentIndex())),
-                  u"0"_qs, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), EditZoeken->text());
+    LaadCatalogus(m_program.catalogue.path,
+                  QString::number(std::max(0, ComboBoxHoofd->currentIndex())), u"0"_qs,
+                  yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), EditZoeken->text());
 }
 
 void TForm1::MenuItemSorteerCatalogusClick() {
@@ -304,8 +323,8 @@ void TForm1::connectCatalogueHandlers() {
     for (QComboBox* box : {ComboBoxWaarde, ComboBoxJaar1, ComboBoxJaar2}) {
         connect(box, &QComboBox::activated, this, [this] { ComboBoxJaar1Select(); });
     }
-    for (QObject* watched : std::initializer_list<QObject*>{ComboBoxHoofd, ComboBoxWaarde, ComboBoxJaar1,
-                                                            ComboBoxJaar2, EditZoeken}) {
+    for (QObject* watched : std::initializer_list<QObject*>{
+             ComboBoxHoofd, ComboBoxWaarde, ComboBoxJaar1, ComboBoxJaar2, EditZoeken}) {
         watched->installEventFilter(this);
     }
     connect(SpeedButtonZoeken, &QToolButton::clicked, this, [this] { SpeedButtonZoekenClick(); });

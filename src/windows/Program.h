@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/CatalogueCoin.h"
+#include "catalogue/CatalogueDescription.h"
 #include "collection/CollectionState.h"
 #include "core/Clock.h"
 #include "core/Dictionary.h"
@@ -22,6 +23,7 @@ struct LoadedCatalogue {
     QString path;                // the file last passed to the loader
     int displayedCoinCount = 0;  // coins added by the last unfiltered load
     CatalogueCoin currentCoin;   // the coin last read
+    KeptDescription description; // the description sections the last load passed
 };
 
 class Program final {

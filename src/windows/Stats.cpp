@@ -46,6 +46,7 @@ CatalogueStatistics::Input TFormStats::catalogueFigures(const Program& program,
     in.catalogueName = mainWindowCaption;
     in.displayedCoinCount = program.catalogue.displayedCoinCount;
     in.loadedCataloguePath = program.catalogue.path;
+    in.keptDescription = program.catalogue.description;
     // The language in force: it is "NL" when the chosen language has no file.
     in.languageCode = program.languageCode();
     in.collectionPath = program.settings.collectionPath;

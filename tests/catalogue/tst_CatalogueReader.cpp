@@ -130,6 +130,9 @@ private slots:
         QTest::addRow("text after the eighth semicolon is ignored")
             << QByteArray("a;b;c;d;e;f;g;h;i;j")
             << QStringList{"a", "b", "c", "d", "e", "f", "g", "h"};
+        QTest::addRow("semicolons either side of the sixteenth byte")
+            << QByteArray("123456789012345;6;7;8;9;0;1;2;")
+            << QStringList{"123456789012345", "6", "7", "8", "9", "0", "1", "2"};
         QTest::addRow("no semicolon at all")
             << QByteArray("<Wilhelmina>") << QStringList{"", "", "", "", "", "", "", ""};
         QTest::addRow("empty fields")

@@ -1,8 +1,10 @@
-// What the statistics window shows.
+// What the statistics window shows, and the description a catalogue load keeps for it.
 #include "CatalogueFixture.h"
 #include "TestRegistry.h"
 #include "catalogue/CatalogueStatistics.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,10 +16,13 @@ class CatalogueStatisticsTest final : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
+    // Each case is read as the statistics window reads it, and from what a catalogue load
+    // keeps of it on the way: both must give the same lines.
     void description_data() {
         QTest::addColumn<QStringList>("body");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("keptByLoad");
         const QStringList both{u"]NL["_qs, u"Nederlands één"_qs, u"Nederlands twee"_qs,
                                QString(),  u"]EN["_qs,           u"One"_qs,
                                u"Two"_qs,  u"Three"_qs,          QString(),
@@ -25,27 +30,116 @@ private slots:
         // The line that ends a section is shown too.
         QTest::addRow("Dutch") << both << u"NL"_qs
                                << QStringList{u"Nederlands één"_qs, u"Nederlands twee"_qs,
-                                              QString()};
+                                              QString()}
+                               << true;
         QTest::addRow("English") << both << u"EN"_qs
-                                 << QStringList{u"One"_qs, u"Two"_qs, u"Three"_qs, QString()};
+                                 << QStringList{u"One"_qs, u"Two"_qs, u"Three"_qs, QString()}
+                                 << true;
         QTest::addRow("other languages read English")
-            << both << u"FR"_qs << QStringList{u"One"_qs, u"Two"_qs, u"Three"_qs, QString()};
+            << both << u"FR"_qs << QStringList{u"One"_qs, u"Two"_qs, u"Three"_qs, QString()}
+            << true;
         QTest::addRow("a two-character line ends it")
             << QStringList{u"]NL["_qs, u"Tekst"_qs, u"ab"_qs, u"meer"_qs} << u"NL"_qs
-            << QStringList{u"Tekst"_qs, u"ab"_qs};
+            << QStringList{u"Tekst"_qs, u"ab"_qs} << true;
         QTest::addRow("Dutch only")
-            << QStringList{u"]NL["_qs, u"Tekst"_qs, QString()} << u"EN"_qs << QStringList{};
-        QTest::addRow("no sections") << QStringList{u"<A>"_qs} << u"NL"_qs << QStringList{};
+            << QStringList{u"]NL["_qs, u"Tekst"_qs, QString()} << u"EN"_qs << QStringList{} << true;
+        QTest::addRow("English before Dutch is not seen")
+            << QStringList{u"]EN["_qs, u"One"_qs, QString(), u"]NL["_qs, u"Tekst"_qs, QString()}
+            << u"EN"_qs << QStringList{} << true;
+        const QStringList unended{u"]NL["_qs, u"Tekst"_qs, u"]EN["_qs, u"One"_qs, QString()};
+        QTest::addRow("an unended Dutch section runs into the English")
+            << unended << u"NL"_qs << QStringList{u"Tekst"_qs, u"]EN["_qs, u"One"_qs, QString()}
+            << true;
+        QTest::addRow("English inside an unended Dutch section")
+            << unended << u"EN"_qs << QStringList{u"One"_qs, QString()} << true;
+        QTest::addRow("a mark inside a coin block counts")
+            << coinType(u"Munt"_qs, u"1 Gulden"_qs, u"g1"_qs, {u"]NL["_qs, u"G1;1901;;;;;;;"_qs})
+            << u"NL"_qs << QStringList{u"G1;1901;;;;;;;"_qs, QString()} << true;
+        QTest::addRow("no sections") << QStringList{u"<A>"_qs} << u"NL"_qs << QStringList{} << true;
         QTest::addRow("section to the end of the file")
-            << QStringList{u"]NL["_qs, u"Tekst"_qs} << u"NL"_qs << QStringList{u"Tekst"_qs};
+            << QStringList{u"]NL["_qs, u"Tekst"_qs} << u"NL"_qs << QStringList{u"Tekst"_qs} << true;
+        // The loader reads 250 bytes of a line; such a section is read from the file again.
+        const QString wide(300, u'w');
+        QTest::addRow("a line longer than a load reads")
+            << QStringList{u"]NL["_qs, wide, QString()} << u"NL"_qs << QStringList{wide, QString()}
+            << false;
+        QTest::addRow("a long line in the other section")
+            << QStringList{u"]NL["_qs, wide, QString(), u"]EN["_qs, u"One"_qs} << u"EN"_qs
+            << QStringList{u"One"_qs} << true;
     }
     void description() {
         QFETCH(QStringList, body);
         QFETCH(QString, language);
         QFETCH(QStringList, expected);
+        QFETCH(bool, keptByLoad);
         const QString path = m_dir.filePath(u"d.enc"_qs);
         QVERIFY(writeEncodedLines(path, catalogueHeader() + body));
         QCOMPARE(CatalogueStatistics::readDescription(path, language), expected);
+
+        LoadRequest request;
+        request.fileName = path;
+        RecordingSink sink;
+        const LoadResult loaded = loadCatalogue(request, sink);
+        QCOMPARE(loaded.status, LoadResult::Status::Loaded);
+        const std::optional<QStringList> kept = loaded.description.linesFor(path, language);
+        QCOMPARE(kept.has_value(), keptByLoad);
+        if (kept) {
+            QCOMPARE(*kept, expected);
+        }
+        CatalogueStatistics::Input in;
+        in.loadedCataloguePath = path;
+        in.languageCode = language;
+        in.keptDescription = loaded.description;
+        QCOMPARE(CatalogueStatistics::gather(in).description, expected);
+    }
+
+    // What a load kept is shown only for the file it came from, as it was then.
+    void keptDescriptionFollowsTheFile_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("keptUsed");
+        QTest::addRow("unchanged") << u"none"_qs << QStringList{u"Eerste"_qs, QString()} << true;
+        QTest::addRow("rewritten longer")
+            << u"longer"_qs << QStringList{u"Tweede tekst"_qs, QString()} << false;
+        QTest::addRow("rewritten, same size, later time")
+            << u"sameSize"_qs << QStringList{u"Tweede"_qs, QString()} << false;
+        QTest::addRow("another file shown")
+            << u"otherFile"_qs << QStringList{u"Ander"_qs, QString()} << false;
+    }
+    void keptDescriptionFollowsTheFile() {
+        QFETCH(QString, change);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, keptUsed);
+        const auto write = [](const QString& path, const QString& text) {
+            return writeEncodedLines(path,
+                                     catalogueHeader() + QStringList{u"]NL["_qs, text, QString()});
+        };
+        const QString path = m_dir.filePath(u"k.enc"_qs);
+        QVERIFY(write(path, u"Eerste"_qs));
+        LoadRequest request;
+        request.fileName = path;
+        RecordingSink sink;
+        const LoadResult loaded = loadCatalogue(request, sink);
+
+        QString shownPath = path;
+        if (change == u"longer") {
+            QVERIFY(write(path, u"Tweede tekst"_qs));
+        } else if (change == u"sameSize") {
+            const QDateTime loadedTime = QFileInfo(path).lastModified();
+            QVERIFY(write(path, u"Tweede"_qs));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(loadedTime.addSecs(10), QFileDevice::FileModificationTime));
+        } else if (change == u"otherFile") {
+            shownPath = m_dir.filePath(u"ander.enc"_qs);
+            QVERIFY(write(shownPath, u"Ander"_qs));
+        }
+        CatalogueStatistics::Input in;
+        in.loadedCataloguePath = shownPath;
+        in.languageCode = u"NL"_qs;
+        in.keptDescription = loaded.description;
+        QCOMPARE(in.keptDescription.linesFor(shownPath, in.languageCode).has_value(), keptUsed);
+        QCOMPARE(CatalogueStatistics::gather(in).description, shown);
     }
 
     void figures() {

@@ -2,8 +2,10 @@
 // facts and the collection facts as the labels show them.
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
+#include "MainWindowFixture.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "windows/Coins.h"
 #include "windows/Program.h"
 #include "windows/Stats.h"
 
@@ -108,6 +110,47 @@ private slots:
         QVERIFY(stats.Memo1->isReadOnly());
         QCOMPARE(stats.LabelCatalogus2->text(), u"Nederland"_qs);
         QVERIFY(m_prompter.informations().isEmpty());
+    }
+
+    // The window that a full load opens shows the description the load passed; opened
+    // again after the file changed, it shows the file's new text.
+    void descriptionAfterLoad_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rewrite");
+        QTest::addColumn<QStringList>("shown");
+        const QString dutch = u"Munten van het Koninkrijk.\nSinds 1815.\n"_qs;
+        const QString english = u"Coins of the Kingdom.\nSince 1815.\nPrices in euro.\n"_qs;
+        QTest::addRow("Dutch") << u"NL"_qs << false << QStringList{dutch, dutch};
+        QTest::addRow("English") << u"EN"_qs << false << QStringList{english, english};
+        QTest::addRow("English, file rewritten after the load")
+            << u"EN"_qs << true << QStringList{english, u"A new edition.\n"_qs};
+    }
+    void descriptionAfterLoad() {
+        QFETCH(QString, language);
+        QFETCH(bool, rewrite);
+        QFETCH(QStringList, shown);
+        numtest::MainWindowFixture f;
+        f.settings.languageCode = language;
+        QVERIFY(f.writeLanguage(u"EN"_qs, {}));
+        QVERIFY(f.writeCatalogue(u"Test.enc"_qs, Body + DutchSection + EnglishSection));
+        QVERIFY(f.writeConfig());
+        QStringList memos;
+        f.modals.onModal = [&memos](QDialog* dialog) {
+            if (auto* stats = qobject_cast<TFormStats*>(dialog)) {
+                memos << stats->Memo1->toPlainText();
+            }
+            dialog->reject();
+        };
+        TForm1& form = f.start();
+        const Program& program = form.program();
+        QVERIFY(program.catalogue.description.linesFor(program.catalogue.path, language));
+        if (rewrite) {
+            QVERIFY(f.writeCatalogue(u"Test.enc"_qs,
+                                     Body + DutchSection +
+                                         QStringList{u"]EN["_qs, u"A new edition."_qs, QString()}));
+        }
+        form.MenuItemStatsClick();
+        QCOMPARE(memos, shown);
     }
 
     void catalogueAndCollectionFacts() {
