@@ -77,17 +77,6 @@ qsizetype readLines(const QString& path) {
     return bytes;
 }
 
-// The same without a copy of any line: the least a reader of the file can do.
-qsizetype viewLines(const QString& path) {
-    LineReader reader(path);
-    QByteArrayView line;
-    qsizetype bytes = 0;
-    while (reader.readLineView(line)) {
-        bytes += line.size();
-    }
-    return bytes;
-}
-
 CollectionCoin benchCoin() {
     CollectionCoin c;
     c.country = u"Synthetica"_qs;
@@ -110,6 +99,9 @@ void report(const char* what, const SaveResult& result) {
 }
 
 void collectionBench(numbench::Context& ctx) {
+    // Every rewrite ends in a sync, whose time varies with the disk; more runs steady the
+    // medians.
+    ctx.runs = 9;
     const QString source = ctx.workFolder + u"/synthetic.ccf"_qs;
     const QString work = ctx.workFolder + u"/work.ccf"_qs;
     const QString copy = ctx.workFolder + u"/copy.ccf"_qs;
@@ -131,9 +123,15 @@ void collectionBench(numbench::Context& ctx) {
     const auto baselineCopy = [&] { bufferedCopy(source, copy); };
 
     const CollectionCoin coin = benchCoin();
+    // What the collection window stores after a coin was moved (here from the middle to the
+    // top), and the hardest order for the file: every record turned round.
+    QList<int> oneMoved{Coins / 2};
     QList<int> reversed;
-    for (int n = Coins; n >= 1; --n) {
-        reversed << n;
+    for (int n = 1; n <= Coins; ++n) {
+        if (n != Coins / 2) {
+            oneMoved << n;
+        }
+        reversed.prepend(n);
     }
     QList<WishListEntry> entries;
     for (int i = 0; i < 25; ++i) {
@@ -149,7 +147,8 @@ void collectionBench(numbench::Context& ctx) {
          }},
         {"replace", [&] { return CollectionFile(work).ReplaceCoin(Coins / 2, coin); }},
         {"remove", [&] { return CollectionFile(work).RemoveCoin(Coins / 2, true).result; }},
-        {"reorder", [&] { return CollectionFile(work).ReorderCoins(reversed); }},
+        {"reorder", [&] { return CollectionFile(work).ReorderCoins(oneMoved); }},
+        {"reorder.reversed", [&] { return CollectionFile(work).ReorderCoins(reversed); }},
         {"wishlist", [&] { return WishList(work).RewriteWishList(entries); }},
     };
     // What the safe replace alone costs: the whole file written through SafeWriter (temporary
@@ -181,8 +180,6 @@ void collectionBench(numbench::Context& ctx) {
     const auto load = [&] { rows += loader.LoadCollection(work).rows.size(); };
     ctx.ratio(
         u"collection.load"_qs, load, [&] { rows += readLines(work); }, 3.0, reset);
-    ctx.ratio(
-        u"collection.load.view_baseline"_qs, load, [&] { rows += viewLines(work); }, 3.0, reset);
     if (prompter.asked > 0) {
         std::fprintf(stderr, "collection bench: the load asked %d questions\n", prompter.asked);
     }

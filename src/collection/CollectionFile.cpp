@@ -3,6 +3,7 @@
 #include "CoinFieldCheck.h"
 #include "CollectionRecord.h"
 #include "CollectionRewrite.h"
+#include "RecordReorder.h"
 #include "core/Numbers.h"
 
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <numeric>
 #include <vector>
 
 namespace numarium {
@@ -298,85 +298,20 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
-    // Records travel with the non-empty stray lines that follow them, so that reordering
-    // loses no line of a damaged file; each record gets exactly one empty line after it.
-    // All of them wait in one buffer, as the bytes they are written as.
-    struct Held {
-        int number = 0;
-        qsizetype restAt = 0; // where its second line begins in the buffer
-        qsizetype end = 0;    // where it and its stray lines end
-        bool used = false;
-    };
-    QByteArray held;
-    held.reserve(QFileInfo(m_path).size());
-    std::vector<Held> records;
-    records.reserve(std::size_t(numbers.size()));
-    QList<QByteArray> catalogue;
+    RecordReorder reorder(rewrite, numbers, QFileInfo(m_path).size());
+    bool inBody = false;
     CollectionPiece piece;
     while (rewrite.next(piece)) {
-        switch (piece.kind) {
-        case Kind::Record: {
-            const qsizetype restAt = held.size() + piece.line(0).size() + 2;
-            held.append(piece.bytes());
-            records.push_back({piece.number, restAt, held.size(), false});
-            break;
-        }
-        case Kind::CatalogueMark:
-        case Kind::StampLine:
-            catalogue.append(piece.line().toByteArray());
-            break;
-        default:
-            if (records.empty()) {
-                rewrite.copy(piece); // header, wish list and what precedes the first record
-            } else if (!piece.line().isEmpty()) {
-                held.append(piece.bytes());
-                records.back().end = held.size();
-            }
-            break;
+        inBody = inBody || piece.kind == Kind::Record || piece.kind == Kind::CatalogueMark ||
+                 piece.kind == Kind::StampLine;
+        if (inBody) {
+            reorder.add(piece);
+        } else {
+            rewrite.copy(piece); // header, wish list and what precedes the first record
         }
     }
-    // The records in order of number, equal numbers in file order; a requested number takes
-    // the first record of its run that no earlier request took.
-    std::vector<qsizetype> byNumber(records.size());
-    std::iota(byNumber.begin(), byNumber.end(), qsizetype(0));
-    std::stable_sort(byNumber.begin(), byNumber.end(), [&](qsizetype a, qsizetype b) {
-        return records[std::size_t(a)].number < records[std::size_t(b)].number;
-    });
-    std::vector<qsizetype> takenOfRun(records.size(), 0);
-    const auto take = [&](int number) -> Held* {
-        const auto run =
-            std::lower_bound(byNumber.begin(), byNumber.end(), number, [&](qsizetype i, int n) {
-                return records[std::size_t(i)].number < n;
-            });
-        const auto first = std::size_t(run - byNumber.begin());
-        const std::size_t at = first + std::size_t(first < byNumber.size() ? takenOfRun[first] : 0);
-        if (at >= byNumber.size() || records[std::size_t(byNumber[at])].number != number) {
-            return nullptr;
-        }
-        ++takenOfRun[first];
-        return &records[std::size_t(byNumber[at])];
-    };
-    std::array<char, 16> digits{};
-    for (qsizetype k = 0; k < numbers.size(); ++k) {
-        Held* record = take(numbers.at(k));
-        if (record == nullptr) {
-            rewrite.abandon(coinNotFoundText(numbers.at(k)));
-            break;
-        }
-        record->used = true;
-        rewrite.writeLine(numberLine(int(k + 1), digits));
-        rewrite.writeRaw(QByteArrayView(held).sliced(record->restAt, record->end - record->restAt));
-        rewrite.writeLine(QByteArrayView());
-    }
-    for (const Held& record : records) {
-        if (!record.used) {
-            const QString text =
-                Vertaal(u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen");
-            rewrite.abandon(text + u": "_qs + QString::number(record.number));
-            break;
-        }
-    }
-    rewrite.writeLines(catalogue);
+    reorder.finish(Vertaal(u"Deze munt staat niet in de verzameling"),
+                   Vertaal(u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen"));
     return rewrite.finish();
 }
 

@@ -362,6 +362,53 @@ private slots:
         QCOMPARE(CollectionFile(m_path).FindCoin(2)->catalogueNumber, u"B"_qs);
     }
 
+    // Records that come in their turn are written as they are read, the others wait; either
+    // way each record keeps its stray lines and the catalogue lines stay last.
+    void reorderKeepsEachRecordWithItsStrayLines_data() {
+        QTest::addColumn<QList<int>>("order");
+        QTest::addRow("unchanged") << QList<int>{1, 2, 3, 4};
+        QTest::addRow("first two swapped") << QList<int>{2, 1, 3, 4};
+        QTest::addRow("last to the top") << QList<int>{4, 1, 2, 3};
+        QTest::addRow("first to the bottom") << QList<int>{2, 3, 4, 1};
+        QTest::addRow("turned round") << QList<int>{4, 3, 2, 1};
+    }
+    void reorderKeepsEachRecordWithItsStrayLines() {
+        QFETCH(QList<int>, order);
+        QStringList lines = newFile();
+        for (int n = 1; n <= 4; ++n) {
+            lines += record(n, u"C%1"_qs.arg(n));
+            if (n % 2 == 1) {
+                lines.insert(lines.size() - 1, u"los na C%1"_qs.arg(n));
+            }
+        }
+        lines << u"#CATALOGUS"_qs << Stamp;
+        QVERIFY(writeLines(m_path, lines));
+        QVERIFY(CollectionFile(m_path).ReorderCoins(order));
+        const QStringList after = linesOf(m_path);
+        QCOMPARE(numbersIn(after), (QList<int>{1, 2, 3, 4}));
+        for (int k = 1; k <= 4; ++k) {
+            const QString was = u"C%1"_qs.arg(order.at(k - 1));
+            QCOMPARE(CollectionFile(m_path).FindCoin(k)->catalogueNumber, was);
+            // A stray line follows its record's "#END" directly, then one empty line.
+            const qsizetype end = after.indexOf(u"#END"_qs, after.indexOf(u"[%1"_qs.arg(k)));
+            const bool stray = order.at(k - 1) % 2 == 1;
+            QCOMPARE(after.at(end + 1), stray ? u"los na "_qs + was : QString());
+            if (stray) {
+                QCOMPARE(after.at(end + 2), QString());
+            }
+        }
+        QCOMPARE(after.mid(after.size() - 2), (QStringList{u"#CATALOGUS"_qs, Stamp}));
+    }
+
+    void reorderTakesFarApartNumbers() {
+        QVERIFY(writeLines(m_path, newFile() + record(3, u"A"_qs) + record(7000000, u"B"_qs) +
+                                       record(3, u"C"_qs)));
+        QVERIFY(CollectionFile(m_path).ReorderCoins({7000000, 3, 3}));
+        QCOMPARE(CollectionFile(m_path).FindCoin(1)->catalogueNumber, u"B"_qs);
+        QCOMPARE(CollectionFile(m_path).FindCoin(2)->catalogueNumber, u"A"_qs);
+        QCOMPARE(CollectionFile(m_path).FindCoin(3)->catalogueNumber, u"C"_qs);
+    }
+
     void rewriteHeaderChangesOwnerDescriptionAndCurrencyOnly() {
         // A header converted from an old format has an extra rate line, which stays.
         QStringList lines = header080();
