@@ -1,6 +1,7 @@
 // A collection file is either wholly old or wholly new: when a save fails half-way (the
 // disk is full) and when the program is killed in the middle of saving.
 #include "CollectionOperations.h"
+#include "FileSizeLimit.h"
 #include "TestRegistry.h"
 
 #include <QRandomGenerator>
@@ -14,29 +15,6 @@ using namespace numarium;
 using namespace numtest;
 
 namespace {
-
-// Lets no file of this process grow beyond a few bytes, as a full disk would, for as long
-// as it lives.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // The fixture each operation works on.
 QString fixtureFor(const QByteArray& operation) {
@@ -91,7 +69,7 @@ private slots:
         m_prompter = FakePrompter();
         SaveResult result;
         {
-            const FileSizeLimit full(64);
+            const numtest::FileSizeLimit full(64);
             result = op.run(path);
         }
         QVERIFY(!result);

@@ -1,5 +1,6 @@
 // The atomic replace of a user's file: the new content arrives whole or not at all, the
 // file keeps its permission bits, and no temporary file is ever left beside it.
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "core/SafeSave.h"
@@ -27,30 +28,6 @@ mode_t modeOf(const QString& path) {
     }
     return st.st_mode & 07777;
 }
-
-// Makes writes beyond a size fail as a full disk would; even root cannot write past it.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -160,7 +137,7 @@ private slots:
 
         SaveResult result;
         {
-            FileSizeLimit sizeLimit{rlim_t(limit)};
+            numtest::FileSizeLimit sizeLimit{rlim_t(limit)};
             if (!sizeLimit.active()) {
                 QSKIP("cannot limit the file size here");
             }

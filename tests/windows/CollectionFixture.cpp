@@ -93,20 +93,6 @@ QList<int> recordNumbers(const QString& path) {
     return numbers;
 }
 
-FullDisk::FullDisk() {
-    // Past the limit a write fails with EFBIG instead of the process being stopped.
-    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit limited = m_old;
-    limited.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-}
-
-FullDisk::~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &m_old);
-    std::signal(SIGXFSZ, m_oldHandler);
-}
-
 CollectionFixture::CollectionFixture() {
     QDir().mkpath(dataFolder() + u"/Catalogus"_qs);
     QDir().mkpath(dataFolder() + u"/Local"_qs);

@@ -5,6 +5,7 @@
 
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
+#include "FileSizeLimit.h"
 #include "core/Clock.h"
 
 #include <QHash>
@@ -69,19 +70,6 @@ QStringList collectionLines(const QList<Coin>& coins, const QStringList& wishes 
 QStringList fileLines(const QString& path);
 // The numbers of a file's records ("[" lines), in file order.
 QList<int> recordNumbers(const QString& path);
-
-// While it lives, writing more than a few bytes to any file fails as on a full disk.
-class FullDisk final {
-public:
-    FullDisk();
-    ~FullDisk();
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 class CollectionFixture final {
 public:

@@ -4,6 +4,7 @@
 // and the three photo slots.
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "windows/Coins.h"
@@ -33,28 +34,6 @@
 using namespace numarium;
 
 namespace {
-
-// Lets no file of this process grow beyond a few bytes, as a full disk would.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 QStringList header() {
     return {u"# Numarium verzamelingsbestand"_qs,
@@ -614,7 +593,7 @@ private slots:
         dialog->EditMuntOmschrijving->setText(u"Nieuwe omschrijving"_qs);
         dialog->EditAantalMunten->setText(u"2"_qs);
         if (diskFull) {
-            const FileSizeLimit full(64);
+            const numtest::FileSizeLimit full(64);
             dialog->BitBtnOKClick();
         } else {
             QVERIFY(QFile::remove(m_path));

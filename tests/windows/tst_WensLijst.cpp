@@ -3,6 +3,7 @@
 // without touching the file or the list.
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "windows/Program.h"
@@ -85,28 +86,6 @@ QByteArray crlf(const QStringList& lines) {
     }
     return out;
 }
-
-// No file of this process may grow beyond a few bytes while it lives, as on a full disk.
-class FullDisk final {
-public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -387,7 +366,7 @@ private slots:
         const QStringList shown = window->entries();
         m_prompter->questionAnswers.enqueue(true);
         {
-            FullDisk full;
+            numtest::FullDisk full;
             if (removing) {
                 window->SpeedButtonWissenClick();
             } else {
