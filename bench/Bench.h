@@ -30,4 +30,5 @@ double peakResidentMegabytes();
 } // namespace numbench
 
 #define NUMARIUM_BENCH(area, function)                                                             \
-    static const int numarium_bench_registered_##function = numbench::registerBenchmark(area, function);
+    static const int numarium_bench_registered_##function =                                        \
+        numbench::registerBenchmark(area, function);

@@ -28,7 +28,9 @@ public:
     void information(const QString&) override {}
     bool question(const QString&) override { return m_yes; }
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     std::optional<PrintTarget> choosePrinter(const QString&) override { return std::nullopt; }
     bool m_yes = false;
 };
@@ -36,7 +38,9 @@ public:
 class NoRunner final : public ProcessRunner {
 public:
     bool startDetached(const QString&, const QStringList&) override { return false; }
-    ProcessResult runAndWait(const QString&, const QStringList&, const QString&) override { return {}; }
+    ProcessResult runAndWait(const QString&, const QStringList&, const QString&) override {
+        return {};
+    }
 };
 
 qsizetype readAndDecode(const QString& path) {
@@ -109,35 +113,40 @@ void windowBench(numbench::Context& ctx) {
     });
     closer.start(5);
 
-    ctx.ratio(u"window.catalogue.load"_qs,
-              [&] { form1.LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString()); },
-              [&] { readAndDecode(catalogue); }, 3.0);
-    ctx.ratio(u"window.catalogue.filter"_qs,
-              [&] {
-                  form1.ComboBoxHoofd->setCurrentIndex(1);
-                  form1.ComboBoxHoofdSelect();
-              },
-              [&] { readAndDecode(catalogue); }, 3.0);
+    ctx.ratio(
+        u"window.catalogue.load"_qs,
+        [&] { form1.LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString()); },
+        [&] { readAndDecode(catalogue); }, 3.0);
+    ctx.ratio(
+        u"window.catalogue.filter"_qs,
+        [&] {
+            form1.ComboBoxHoofd->setCurrentIndex(1);
+            form1.ComboBoxHoofdSelect();
+        },
+        [&] { readAndDecode(catalogue); }, 3.0);
     ctx.value(u"window.catalogue.peakMB"_qs, numbench::peakResidentMegabytes(), 200);
 
-    ctx.ratio(u"window.collection.open"_qs, [&] { form1.LaadVerzameling(collection); },
-              [&] { readLines(collection); }, 3.0);
-    ctx.ratio(u"window.collection.filter"_qs,
-              [&] {
-                  form2.ComboBoxLand->setCurrentIndex(form2.ComboBoxLand->count() > 1 ? 1 : 0);
-                  form2.filterChanged();
-              },
-              [&] { readLines(collection); }, 3.0);
+    ctx.ratio(
+        u"window.collection.open"_qs, [&] { form1.LaadVerzameling(collection); },
+        [&] { readLines(collection); }, 3.0);
+    ctx.ratio(
+        u"window.collection.filter"_qs,
+        [&] {
+            form2.ComboBoxLand->setCurrentIndex(form2.ComboBoxLand->count() > 1 ? 1 : 0);
+            form2.filterChanged();
+        },
+        [&] { readLines(collection); }, 3.0);
     form2.SpeedButton2Click();
     prompter.m_yes = true;
     const QString copy = data + u"/copy.ccf"_qs;
-    ctx.ratio(u"window.collection.moveAndStore"_qs,
-              [&] {
-                  form2.selectRow(0);
-                  form2.moveSelected(1);
-                  form2.SpeedButtonSaveVolgordeClick();
-              },
-              [&] { copyFile(collection, copy); }, 3.0);
+    ctx.ratio(
+        u"window.collection.moveAndStore"_qs,
+        [&] {
+            form2.selectRow(0);
+            form2.moveSelected(1);
+            form2.SpeedButtonSaveVolgordeClick();
+        },
+        [&] { copyFile(collection, copy); }, 3.0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Numarium: a world coin catalogue and collection manager.
-#include "windows/NumariumApplication.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/Dialoog.h"
+#include "windows/NumariumApplication.h"
 #include "windows/QtPrompter.h"
 
 int main(int argc, char** argv) {

@@ -15,7 +15,8 @@ int CatalogueGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CatalogueGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= CatalogueRow::ColumnCount) {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        index.column() >= CatalogueRow::ColumnCount) {
         return QVariant();
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {

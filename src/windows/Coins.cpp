@@ -2,13 +2,13 @@
 // re-captioning in the user's language, and saving the configuration on close.
 #include "Coins.h"
 
+#include "BuildConfig.h"
+#include "CatalogueGridModel.h"
 #include "Collectie.h"
 #include "Dialoog.h"
-#include "CatalogueGridModel.h"
 #include "PhotoView.h"
 #include "catalogue/PhotoLocator.h"
 #include "catalogue/WebLinks.h"
-#include "BuildConfig.h"
 #include "core/ConfigFile.h"
 #include "core/Errors.h"
 
@@ -65,7 +65,8 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
 
     m_program.folders = resolveFolders(programFilePath, environment);
     m_program.dictionary.setLocalFolder(m_program.folders.localFolder());
-    m_photos = std::make_unique<PhotoLocator>(m_program.folders.dataFolder, m_program.folders.userFolder);
+    m_photos =
+        std::make_unique<PhotoLocator>(m_program.folders.dataFolder, m_program.folders.userFolder);
 
     QString error;
     if (!ensureUserFolder(m_program.folders, &error)) {
@@ -75,8 +76,9 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
     // No language has been read yet, so these come out in Dutch.
     switch (checkRestartArguments(arguments)) {
     case RestartCheck::Failed:
-        m_program.prompter.information(Vertaal(u"Instaleren nieuwe versie is MISLUKT"_qs) + u'\r' +
-                                       Vertaal(u"Gelieve privileges en netwerkverbinding nazien"_qs));
+        m_program.prompter.information(
+            Vertaal(u"Instaleren nieuwe versie is MISLUKT"_qs) + u'\r' +
+            Vertaal(u"Gelieve privileges en netwerkverbinding nazien"_qs));
         break;
     case RestartCheck::Installed:
         m_program.prompter.information(Vertaal(u"Nieuwe versie is geinstalleerd."_qs));
@@ -221,7 +223,8 @@ void TForm1::VertaalForm() {
     MenuItemZoeken->setText(tr(u"Zoeken"_qs));
     MenuItemModeZoeken->setText(tr(u"Zoeken"_qs));
     MenuItemModeVerzameling->setText(tr(u"Verzameling"_qs));
-    MenuItemFotoTonen->setText(PanelFoto->isVisible() ? tr(u"Verberg Fotos"_qs) : tr(u"Toon Fotos"_qs));
+    MenuItemFotoTonen->setText(PanelFoto->isVisible() ? tr(u"Verberg Fotos"_qs)
+                                                      : tr(u"Toon Fotos"_qs));
     MenuItemKwaliteit->setText(tr(u"Kwaliteit"_qs));
     MenuItemStats->setText(tr(u"Statistieken"_qs));
     MenuItemOpenVerzameling->setText(tr(u"Open verzameling"_qs));
@@ -264,9 +267,9 @@ void TForm1::VertaalForm() {
     LabelDiameter->setText(tr(u"Diameter"_qs) + u':');
     LabelRand->setText(tr(u"Rand"_qs) + u':');
 
-    gridModel->setHeadings({QString(), tr(u"Nom. Waarde"_qs), tr(u"Jaartal"_qs), tr(u"Slagaantal"_qs),
-                            tr(u"Fr."_qs), tr(u"Z.Fr."_qs), tr(u"Pr."_qs), tr(u"FDC."_qs), QString(),
-                            tr(u"Opmerking"_qs)});
+    gridModel->setHeadings({QString(), tr(u"Nom. Waarde"_qs), tr(u"Jaartal"_qs),
+                            tr(u"Slagaantal"_qs), tr(u"Fr."_qs), tr(u"Z.Fr."_qs), tr(u"Pr."_qs),
+                            tr(u"FDC."_qs), QString(), tr(u"Opmerking"_qs)});
 
     setStatusText(2, m_program.settings.currencySymbol);
     m_program.displayRate = computeDisplayRate(m_program.settings, m_program.displayRate);
@@ -319,7 +322,8 @@ void TForm1::setStatusText(int panel, const QString& text) {
 }
 
 QString TForm1::statusText(int panel) const {
-    return panel >= 0 && panel < m_statusPanels.size() ? m_statusPanels.at(panel)->text() : QString();
+    return panel >= 0 && panel < m_statusPanels.size() ? m_statusPanels.at(panel)->text()
+                                                       : QString();
 }
 
 void TForm1::FormClose() {

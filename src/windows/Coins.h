@@ -233,17 +233,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildForm();      // CoinsForm.cpp
-    void buildMenus();     // CoinsForm.cpp
+    void buildForm();       // CoinsForm.cpp
+    void buildMenus();      // CoinsForm.cpp
     void connectHandlers(); // CoinsForm.cpp
     void FormCreate(const QString& programFilePath, const QStringList& arguments,
                     const EnvironmentLookup& environment);
     void ReadConfig();
     void findOutsidePrograms();
     void showPlaceHolderPhotos();
-    void connectCatalogueHandlers(); // CoinsCatalogue.cpp
-    void connectCoinHandlers();      // CoinsCoin.cpp
-    void connectWebHandlers();       // CoinsWeb.cpp
+    void connectCatalogueHandlers();  // CoinsCatalogue.cpp
+    void connectCoinHandlers();       // CoinsCoin.cpp
+    void connectWebHandlers();        // CoinsWeb.cpp
     void connectCollectionHandlers(); // CoinsCollection.cpp
     // The open collection's part of the statistics.
     void fillCollectionFigures(CatalogueStatistics::Input& figures);

@@ -1,7 +1,6 @@
 // The selected coin: reading it from the catalogue file, its photos and its details.
-#include "Coins.h"
-
 #include "CatalogueGridModel.h"
+#include "Coins.h"
 #include "PhotoView.h"
 #include "catalogue/CoinLookup.h"
 #include "catalogue/PhotoLocator.h"
@@ -18,7 +17,8 @@ namespace numarium {
 
 QString TForm1::selectedCatalogueNumber() const {
     const QModelIndex current = StringGrid1->currentIndex();
-    return current.isValid() ? gridModel->cell(current.row(), CatalogueRow::CatalogueNumber) : QString();
+    return current.isValid() ? gridModel->cell(current.row(), CatalogueRow::CatalogueNumber)
+                             : QString();
 }
 
 void TForm1::selectGridRow(int row) {
@@ -26,8 +26,8 @@ void TForm1::selectGridRow(int row) {
         return;
     }
     StringGrid1->setCurrentIndex(gridModel->index(row, 0));
-    StringGrid1->selectionModel()->select(gridModel->index(row, 0),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    StringGrid1->selectionModel()->select(
+        gridModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TForm1::StringGrid1Click() {
@@ -60,7 +60,8 @@ void TForm1::applyPhoto(PhotoView* area, const PhotoAreaAction& action) {
 }
 
 void TForm1::Laadmunt(const QString& fileName, const QString& number) {
-    const CoinLookup lookup(DisplayCurrency(m_program.settings.currencySymbol, m_program.displayRate));
+    const CoinLookup lookup(
+        DisplayCurrency(m_program.settings.currencySymbol, m_program.displayRate));
     const CoinLookupResult result = lookup.find(fileName, number);
     if (result.status == CoinLookupResult::Status::Failed) {
         throw FileError(result.error);

@@ -1,7 +1,6 @@
 // The main window's collection commands: open (also from the recent list), close, add the
 // selected catalogue coin to the collection or to the wish list.
 #include "Coins.h"
-
 #include "Collectie.h"
 #include "collection/CatalogueWishEntry.h"
 #include "collection/WishList.h"
@@ -46,9 +45,9 @@ void TForm1::collectionLoaded() {
 }
 
 void TForm1::MenuItemOpenVerzamelingClick() {
-    const QString chosen = m_program.prompter.openFile(Vertaal(u"Open verzameling"_qs),
-                                                       m_program.settings.lastCollectionFolder,
-                                                       u"Coin Collection Files|*.ccf|All Files|*"_qs);
+    const QString chosen = m_program.prompter.openFile(
+        Vertaal(u"Open verzameling"_qs), m_program.settings.lastCollectionFolder,
+        u"Coin Collection Files|*.ccf|All Files|*"_qs);
     if (chosen.isEmpty()) {
         return;
     }
@@ -108,8 +107,8 @@ void TForm1::PopUpWenslijstClick() {
     }
     const Translator translate = [this](const QString& dutch) { return Vertaal(dutch); };
     WishList wishList(path, translate);
-    const SaveResult saved =
-        wishList.InsertWishListEntry(catalogueWishEntry(m_program.catalogue.currentCoin, translate));
+    const SaveResult saved = wishList.InsertWishListEntry(
+        catalogueWishEntry(m_program.catalogue.currentCoin, translate));
     if (!saved) {
         m_program.prompter.information(saved.error);
         return;
@@ -128,13 +127,17 @@ void TForm1::fillCollectionFigures(CatalogueStatistics::Input& figures) {
 }
 
 void TForm1::connectCollectionHandlers() {
-    connect(MenuItemOpenVerzameling, &QAction::triggered, this, [this] { MenuItemOpenVerzamelingClick(); });
+    connect(MenuItemOpenVerzameling, &QAction::triggered, this,
+            [this] { MenuItemOpenVerzamelingClick(); });
     connect(MenuItemRecent1, &QAction::triggered, this, [this] { MenuItemRecentClick(0); });
     connect(MenuItemRecent2, &QAction::triggered, this, [this] { MenuItemRecentClick(1); });
     connect(MenuItemRecent3, &QAction::triggered, this, [this] { MenuItemRecentClick(2); });
-    connect(MenuItemSluitenVerzameling, &QAction::triggered, this, [this] { MenuItemSluitenVerzamelingClick(); });
-    connect(MenuItemNieuweVerzameling, &QAction::triggered, this, [this] { MenuItemNieuweVerzamelingClick(); });
-    connect(MenuItemEditVerzameling, &QAction::triggered, this, [this] { MenuItemEditVerzamelingClick(); });
+    connect(MenuItemSluitenVerzameling, &QAction::triggered, this,
+            [this] { MenuItemSluitenVerzamelingClick(); });
+    connect(MenuItemNieuweVerzameling, &QAction::triggered, this,
+            [this] { MenuItemNieuweVerzamelingClick(); });
+    connect(MenuItemEditVerzameling, &QAction::triggered, this,
+            [this] { MenuItemEditVerzamelingClick(); });
     connect(MenuItemWenslijst, &QAction::triggered, this, [this] { MenuItemWenslijstClick(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(PopUpBijVerzameling, &QAction::triggered, this, [this] { PopUpBijVerzamelingClick(); });

@@ -1,7 +1,6 @@
 // The main window's commands that open a window of their own and close it again.
-#include "Coins.h"
-
 #include "About.h"
+#include "Coins.h"
 #include "KiesCatalogusNieuw.h"
 #include "Stats.h"
 

@@ -1,7 +1,6 @@
 // The commands that open the collection dialogs: the coin editor, the new/edit collection
 // dialog, the wish list and the photo viewer.
 #include "Coins.h"
-
 #include "Collectie.h"
 #include "MuntBijvoegen.h"
 #include "NieuweVerzameling.h"

@@ -1,10 +1,9 @@
 // Builds the main window's controls and menus, with their design captions (Dutch);
 // VertaalForm puts them in the user's language.
-#include "Coins.h"
 #include "CatalogueGridModel.h"
-#include "PhotoView.h"
-
+#include "Coins.h"
 #include "FormHelpers.h"
+#include "PhotoView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -77,7 +76,8 @@ void TForm1::buildMenus() {
     MenuItemBestand = named(bar->addMenu(u"Bestand"_qs), u"MenuItemBestand");
     MenuItemCatalogus = item(MenuItemBestand, u"MenuItemCatalogus", u"Open Catalogus");
     MenuItemBestand->addSeparator();
-    MenuItemOpenVerzameling = item(MenuItemBestand, u"MenuItemOpenVerzameling", u"Open verzameling");
+    MenuItemOpenVerzameling =
+        item(MenuItemBestand, u"MenuItemOpenVerzameling", u"Open verzameling");
     MenuItemRecente = subMenu(MenuItemBestand, u"MenuItemRecente", u"Recent geopende");
     MenuItemRecent1 = item(MenuItemRecente, u"MenuItemRecent1", u"1");
     MenuItemRecent2 = item(MenuItemRecente, u"MenuItemRecent2", u"2");
@@ -88,7 +88,8 @@ void TForm1::buildMenus() {
     MenuItemBestand->addSeparator();
     MenuItemNieuweVerzameling =
         item(MenuItemBestand, u"MenuItemNieuweVerzameling", u"Nieuwe verzameling");
-    MenuItemEditVerzameling = item(MenuItemBestand, u"MenuItemEditVerzameling", u"Edit verzameling");
+    MenuItemEditVerzameling =
+        item(MenuItemBestand, u"MenuItemEditVerzameling", u"Edit verzameling");
     MenuItemEditVerzameling->setEnabled(false);
     MenuItemBestand->addSeparator();
     MenuItemSluiten = item(MenuItemBestand, u"MenuItemSluiten", u"Sluiten");
@@ -148,7 +149,8 @@ void TForm1::buildMenus() {
     PopUpEbay = item(PopupMenu1, u"PopUpEbay", u"Zoeken bij EBAY");
     PopupMenu1->addSeparator();
     MenuItemSorteerOp1 = subMenu(PopupMenu1, u"MenuItemSorteerOp1", u"Sorteren op");
-    MenuItemSorteerCatalogus1 = item(MenuItemSorteerOp1, u"MenuItemSorteerCatalogus1", u"Catalogus");
+    MenuItemSorteerCatalogus1 =
+        item(MenuItemSorteerOp1, u"MenuItemSorteerCatalogus1", u"Catalogus");
     MenuItemSorteerNomWaarde1 =
         item(MenuItemSorteerOp1, u"MenuItemSorteerNomWaarde1", u"Nom. Waarde");
     MenuItemSorteerJaartal1 = item(MenuItemSorteerOp1, u"MenuItemSorteerJaartal1", u"Jaartal");
@@ -179,10 +181,12 @@ void TForm1::buildForm() {
     for (QComboBox* box : {ComboBoxHoofd, ComboBoxWaarde, ComboBoxJaar1, ComboBoxJaar2}) {
         box->setMaxVisibleItems(24);
     }
-    SpeedButton1 = speedButton(central, u"SpeedButton1", style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    SpeedButton1 = speedButton(central, u"SpeedButton1",
+                               style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     SpeedButton1->setFixedSize(26, 26);
     SpeedButton1->setToolTip(u"Bij verzameling voegen ..."_qs);
-    SpeedButton4 = speedButton(central, u"SpeedButton4", style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SpeedButton4 = speedButton(central, u"SpeedButton4",
+                               style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     SpeedButton4->setFixedSize(26, 26);
     SpeedButton4->setToolTip(u"Verzameling"_qs);
     filters->addWidget(Label1, 0, 0);
@@ -249,9 +253,11 @@ void TForm1::buildForm() {
         pairs->addWidget(caption, row, 0, Qt::AlignRight | Qt::AlignTop);
         pairs->addWidget(value, row, 1);
     };
-    addPair(0, LabelNomWaarde2, u"LabelNomWaarde2", u"Nom. Waarde:", LabelNomWaarde, u"LabelNomWaarde");
+    addPair(0, LabelNomWaarde2, u"LabelNomWaarde2", u"Nom. Waarde:", LabelNomWaarde,
+            u"LabelNomWaarde");
     addPair(1, LabelJaar2, u"LabelJaar2", u"Jaar:", LabelJaar, u"LabelJaar");
-    addPair(2, LabelSlagaantal, u"LabelSlagaantal", u"Slagaantal:", LabelSlagAantal2, u"LabelSlagAantal2");
+    addPair(2, LabelSlagaantal, u"LabelSlagaantal", u"Slagaantal:", LabelSlagAantal2,
+            u"LabelSlagAantal2");
     addPair(3, LabelMetaal, u"LabelMetaal", u"Metaal:", LabelMetaal2, u"LabelMetaal2");
     addPair(4, LabelGewicht, u"LabelGewicht", u"Gewicht:", LabelGewicht2, u"LabelGewicht2");
     addPair(5, LabelDiameter, u"LabelDiameter", u"Diameter:", LabelDiameter2, u"LabelDiameter2");
@@ -283,11 +289,12 @@ void TForm1::buildForm() {
     auto* search = new QHBoxLayout(PanelZoeken);
     LabelZoeken = named(new QLabel(u"Zoeken:"_qs, PanelZoeken), u"LabelZoeken");
     EditZoeken = named(new QLineEdit(PanelZoeken), u"EditZoeken");
-    SpeedButtonZoeken =
-        speedButton(PanelZoeken, u"SpeedButtonZoeken", style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    SpeedButtonExitZoeken =
-        speedButton(PanelZoeken, u"SpeedButtonExitZoeken", style()->standardIcon(QStyle::SP_DialogCloseButton));
-    ButtonUitZoeken = named(new QPushButton(u"Uitgebreid zoeken ..."_qs, PanelZoeken), u"ButtonUitZoeken");
+    SpeedButtonZoeken = speedButton(PanelZoeken, u"SpeedButtonZoeken",
+                                    style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedButtonExitZoeken = speedButton(PanelZoeken, u"SpeedButtonExitZoeken",
+                                        style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ButtonUitZoeken =
+        named(new QPushButton(u"Uitgebreid zoeken ..."_qs, PanelZoeken), u"ButtonUitZoeken");
     ButtonUitZoeken->setEnabled(false);
     search->addWidget(LabelZoeken);
     search->addWidget(EditZoeken, 1);

@@ -1,7 +1,6 @@
 // Wiring of the main window's menus and buttons, and the handlers that are neither
 // catalogue loading nor collection work.
 #include "Coins.h"
-
 #include "Collectie.h"
 
 #include <QAction>
@@ -19,7 +18,8 @@ void TForm1::connectHandlers() {
     connect(MenuItemModeVerzameling, &QAction::triggered, this,
             [this] { MenuItemModeVerzamelingClick(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { MenuItemModeVerzamelingClick(); });
-    connect(MenuItemModeCatalogus, &QAction::triggered, this, [this] { MenuItemModeCatalogusClick(); });
+    connect(MenuItemModeCatalogus, &QAction::triggered, this,
+            [this] { MenuItemModeCatalogusClick(); });
     connect(MenuItemCatalogus, &QAction::triggered, this, [this] { MenuItemCatalogusClick(); });
     connect(MenuItemUpdates, &QAction::triggered, this, [this] { MenuItemUpdatesClick(); });
     connect(MenuItemStats, &QAction::triggered, this, [this] { MenuItemStatsClick(); });
@@ -35,8 +35,9 @@ void TForm1::MenuItemModeVerzamelingClick() {
         return;
     }
     // The item's own click has already flipped the check mark; decide on the state before.
-    const bool wasChecked = sender() == MenuItemModeVerzameling ? !MenuItemModeVerzameling->isChecked()
-                                                                 : MenuItemModeVerzameling->isChecked();
+    const bool wasChecked = sender() == MenuItemModeVerzameling
+                                ? !MenuItemModeVerzameling->isChecked()
+                                : MenuItemModeVerzameling->isChecked();
     if (wasChecked) {
         MenuItemModeVerzameling->setChecked(false);
         m_form2->hide();

@@ -1,7 +1,6 @@
 // The main window's web pages: searches for the selected coin, the sovereign reference
 // pages, the blog and the donation page, all opened in the user's browser.
 #include "Coins.h"
-
 #include "catalogue/WebLinks.h"
 
 #include <QAction>
@@ -12,8 +11,9 @@ namespace numarium {
 
 WebLinks& TForm1::webLinks() {
     if (!m_webLinks) {
-        m_webLinks = std::make_unique<WebLinks>(m_program.runner, m_program.prompter,
-                                                [this](const QString& dutch) { return Vertaal(dutch); });
+        m_webLinks =
+            std::make_unique<WebLinks>(m_program.runner, m_program.prompter,
+                                       [this](const QString& dutch) { return Vertaal(dutch); });
     }
     m_webLinks->setBrowserPath(m_program.settings.browserPath);
     return *m_webLinks;

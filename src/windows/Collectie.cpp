@@ -15,7 +15,8 @@ namespace numarium {
 
 TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_form1(mainWindow) {
     setObjectName(u"Form2"_qs);
-    setWindowTitle(u"Haldervin's Coin Collector: "_qs + m_program.Vertaal(u"Geen verzameling geladen"_qs));
+    setWindowTitle(u"Haldervin's Coin Collector: "_qs +
+                   m_program.Vertaal(u"Geen verzameling geladen"_qs));
     buildMenus();
     buildForm();
     resize(900, 560);
@@ -59,7 +60,8 @@ void TForm2::setStatusText(int panel, const QString& text) {
 }
 
 QString TForm2::statusText(int panel) const {
-    return panel >= 0 && panel < m_statusPanels.size() ? m_statusPanels.at(panel)->text() : QString();
+    return panel >= 0 && panel < m_statusPanels.size() ? m_statusPanels.at(panel)->text()
+                                                       : QString();
 }
 
 } // namespace numarium

@@ -1,6 +1,5 @@
 // The collection window's captions in the user's language, set each time it is shown.
 #include "Collectie.h"
-
 #include "TextGridModel.h"
 
 #include <QAction>
@@ -49,7 +48,8 @@ void TForm2::translateCaptions() {
     for (QAction* a : {MenuItemSorteerKwaliteit, MenuItemSorteerKwaliteit1}) {
         a->setText(tr(u"Kwaliteit"_qs));
     }
-    MenuItemDetails->setText(PanelDetails->isVisible() ? tr(u"Verberg Details"_qs) : tr(u"Toon Details"_qs));
+    MenuItemDetails->setText(PanelDetails->isVisible() ? tr(u"Verberg Details"_qs)
+                                                       : tr(u"Toon Details"_qs));
     MenuItemWenslijst->setText(tr(u"Wenslijst"_qs));
     MenuItemMuntBijvoegen->setText(tr(u"Munt bijvoegen"_qs));
     for (QAction* a : {MenuItemEditMunt1, MenuItemEditMunt2}) {
@@ -80,7 +80,8 @@ void TForm2::translateCaptions() {
     LabelMeerInfo->setText(tr(u"Meer informatie"_qs) + u':');
 
     gridModel->setHeadings({QString(), tr(u"Land"_qs), tr(u"Cat. Nr"_qs), tr(u"Nom. Waarde"_qs),
-                            tr(u"Jaar"_qs), tr(u"Kwaliteit"_qs), tr(u"Cat. Waarde"_qs), tr(u"Varia"_qs)});
+                            tr(u"Jaar"_qs), tr(u"Kwaliteit"_qs), tr(u"Cat. Waarde"_qs),
+                            tr(u"Varia"_qs)});
 }
 
 } // namespace numarium

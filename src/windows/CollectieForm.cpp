@@ -1,8 +1,7 @@
 // Builds the collection window's controls and menus with their design captions (Dutch).
 #include "Collectie.h"
-#include "TextGridModel.h"
-
 #include "FormHelpers.h"
+#include "TextGridModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,7 +37,8 @@ QToolButton* toolButton(QWidget* parent, const char16_t* name, const QIcon& icon
 void TForm2::buildMenus() {
     QMenuBar* bar = menuBar();
     MenuItemBestand = named(bar->addMenu(u"Bestand"_qs), u"MenuItemBestand");
-    MenuItemOpenVerzameling = item(MenuItemBestand, u"MenuItemOpenVerzameling", u"Open verzameling");
+    MenuItemOpenVerzameling =
+        item(MenuItemBestand, u"MenuItemOpenVerzameling", u"Open verzameling");
     MenuItemRecente = subMenu(MenuItemBestand, u"MenuItemRecente", u"Recent geopende");
     MenuItemRecent1 = item(MenuItemRecente, u"MenuItemRecent1", u"1");
     MenuItemRecent2 = item(MenuItemRecente, u"MenuItemRecent2", u"2");
@@ -49,7 +49,8 @@ void TForm2::buildMenus() {
     MenuItemBestand->addSeparator();
     MenuItemNieuweVerzameling =
         item(MenuItemBestand, u"MenuItemNieuweVerzameling", u"Nieuwe verzameling");
-    MenuItemEditVerzameling = item(MenuItemBestand, u"MenuItemEditVerzameling", u"Edit verzameling");
+    MenuItemEditVerzameling =
+        item(MenuItemBestand, u"MenuItemEditVerzameling", u"Edit verzameling");
     MenuItemEditVerzameling->setEnabled(false);
     MenuItemExporteer = item(MenuItemBestand, u"MenuItemExporteer", u"Exporteer");
     MenuItemExporteer->setEnabled(false);
@@ -82,24 +83,29 @@ void TForm2::buildMenus() {
     MenuItemMunt = named(bar->addMenu(u"Munt"_qs), u"MenuItemMunt");
     MenuItemMuntBijvoegen = item(MenuItemMunt, u"MenuItemMuntBijvoegen", u"Munt bijvoegen");
     MenuItemEditMunt1 = item(MenuItemMunt, u"MenuItemEditMunt1", u"Munt aanpassen");
-    MenuItemUitVerzameling = item(MenuItemMunt, u"MenuItemUitVerzameling", u"Uit verzameling halen");
+    MenuItemUitVerzameling =
+        item(MenuItemMunt, u"MenuItemUitVerzameling", u"Uit verzameling halen");
     MenuItemVolgordeOpslaan1 =
         item(MenuItemMunt, u"MenuItemVolgordeOpslaan1", u"Huidige volgorde opslaan");
     MenuItemVolgordeOpslaan1->setEnabled(false);
 
     PopupMenu1 = named(new QMenu(this), u"PopupMenu1");
     MenuItemEditMunt2 = item(PopupMenu1, u"MenuItemEditMunt2", u"Munt aanpassen");
-    MenuItemUitVerzameling2 = item(PopupMenu1, u"MenuItemUitVerzameling2", u"Uit verzameling halen");
+    MenuItemUitVerzameling2 =
+        item(PopupMenu1, u"MenuItemUitVerzameling2", u"Uit verzameling halen");
     MenuItemVolgordeOpslaan2 =
         item(PopupMenu1, u"MenuItemVolgordeOpslaan2", u"Huidige volgorde opslaan");
     MenuItemVolgordeOpslaan2->setEnabled(false);
     MenuItemSorteerOp1 = subMenu(PopupMenu1, u"MenuItemSorteerOp1", u"Sorteren op");
-    MenuItemSorteerOrigineel1 = item(MenuItemSorteerOp1, u"MenuItemSorteerOrigineel1", u"Origineel");
+    MenuItemSorteerOrigineel1 =
+        item(MenuItemSorteerOp1, u"MenuItemSorteerOrigineel1", u"Origineel");
     MenuItemSorteerLand1 = item(MenuItemSorteerOp1, u"MenuItemSorteerLand1", u"Land");
     MenuItemSorteerCatNr1 = item(MenuItemSorteerOp1, u"MenuItemSorteerCatNr1", u"Cat. Nr");
-    MenuItemSorteerNomWaarde1 = item(MenuItemSorteerOp1, u"MenuItemSorteerNomWaarde1", u"Nom. Waarde");
+    MenuItemSorteerNomWaarde1 =
+        item(MenuItemSorteerOp1, u"MenuItemSorteerNomWaarde1", u"Nom. Waarde");
     MenuItemSorteerJaartal1 = item(MenuItemSorteerOp1, u"MenuItemSorteerJaartal1", u"Jaartal");
-    MenuItemSorteerKwaliteit1 = item(MenuItemSorteerOp1, u"MenuItemSorteerKwaliteit1", u"Kwaliteit");
+    MenuItemSorteerKwaliteit1 =
+        item(MenuItemSorteerOp1, u"MenuItemSorteerKwaliteit1", u"Kwaliteit");
 }
 
 void TForm2::buildForm() {
@@ -124,9 +130,10 @@ void TForm2::buildForm() {
     ComboBoxJaar2 = named(new QComboBox(central), u"ComboBoxJaar2");
     ComboBoxLand->setMinimumWidth(160);
     ComboBoxNomWaarde->setMinimumWidth(160);
-    SpeedButton2 = toolButton(central, u"SpeedButton2", style()->standardIcon(QStyle::SP_BrowserReload));
-    SpeedButtonAddCoin =
-        toolButton(central, u"SpeedButtonAddCoin", style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    SpeedButton2 =
+        toolButton(central, u"SpeedButton2", style()->standardIcon(QStyle::SP_BrowserReload));
+    SpeedButtonAddCoin = toolButton(central, u"SpeedButtonAddCoin",
+                                    style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     filters->addWidget(Label1, 0, 0);
     filters->addWidget(ComboBoxLand, 0, 1);
     filters->addWidget(Label3, 0, 2);
@@ -179,11 +186,12 @@ void TForm2::buildForm() {
     pair(LabelNomWaarde1, u"LabelNomWaarde1", u"Nom. Waarde:", LabelNomWaarde2, u"LabelNomWaarde2");
     pair(LabelJaar1, u"LabelJaar1", u"Jaar:", LabelJaar2, u"LabelJaar2");
     pair(LabelKwaliteit1, u"LabelKwaliteit1", u"Kwaliteit:", LabelKwaliteit2, u"LabelKwaliteit2");
-    pair(LabelCatWaarde1, u"LabelCatWaarde1", u"Catalogus Waarde:", LabelCatWaarde2, u"LabelCatWaarde2");
+    pair(LabelCatWaarde1, u"LabelCatWaarde1", u"Catalogus Waarde:", LabelCatWaarde2,
+         u"LabelCatWaarde2");
     LabelEuro = named(new QLabel(PanelDetails), u"LabelEuro");
     details->addWidget(LabelEuro, row - 1, 2);
-    pair(LabelExtraKwaliteit1, u"LabelExtraKwaliteit1", u"Extra Kwaliteitsinfo:", LabelExtraKwaliteit2,
-         u"LabelExtraKwaliteit2");
+    pair(LabelExtraKwaliteit1, u"LabelExtraKwaliteit1", u"Extra Kwaliteitsinfo:",
+         LabelExtraKwaliteit2, u"LabelExtraKwaliteit2");
     pair(LabelMetaal1, u"LabelMetaal1", u"Metaal:", LabelMetaal2, u"LabelMetaal2");
     pair(LabelDiameter1, u"LabelDiameter1", u"Diameter:", LabelDiameter2, u"LabelDiameter2");
     pair(LabelGewicht1, u"LabelGewicht1", u"Gewicht:", LabelGewicht2, u"LabelGewicht2");
@@ -205,21 +213,23 @@ void TForm2::buildForm() {
     Panel3 = named(new QFrame(central), u"Panel3");
     auto* tools = new QHBoxLayout(Panel3);
     tools->setContentsMargins(0, 0, 0, 0);
-    SpeedButtonSaveVolgorde =
-        toolButton(Panel3, u"SpeedButtonSaveVolgorde", style()->standardIcon(QStyle::SP_DialogSaveButton));
+    SpeedButtonSaveVolgorde = toolButton(Panel3, u"SpeedButtonSaveVolgorde",
+                                         style()->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButtonSaveVolgorde->setEnabled(false);
     SpeedButton6 = toolButton(Panel3, u"SpeedButton6", style()->standardIcon(QStyle::SP_FileIcon));
     SpeedButtonToonFotos =
         toolButton(Panel3, u"SpeedButtonToonFotos", style()->standardIcon(QStyle::SP_DirIcon));
-    SpeedButtonEditMunt =
-        toolButton(Panel3, u"SpeedButtonEditMunt", style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SpeedButtonEditMunt = toolButton(Panel3, u"SpeedButtonEditMunt",
+                                     style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     SpeedButtonUp = toolButton(Panel3, u"SpeedButtonUp", style()->standardIcon(QStyle::SP_ArrowUp));
-    SpeedButtonDown = toolButton(Panel3, u"SpeedButtonDown", style()->standardIcon(QStyle::SP_ArrowDown));
+    SpeedButtonDown =
+        toolButton(Panel3, u"SpeedButtonDown", style()->standardIcon(QStyle::SP_ArrowDown));
     SpeedButton1 = toolButton(Panel3, u"SpeedButton1", style()->standardIcon(QStyle::SP_TrashIcon));
-    SpeedButtonHide = toolButton(Panel3, u"SpeedButtonHide", style()->standardIcon(QStyle::SP_TitleBarMinButton));
-    for (QToolButton* b : {SpeedButtonSaveVolgorde, SpeedButton6, SpeedButtonToonFotos,
-                           SpeedButtonEditMunt, SpeedButtonUp, SpeedButtonDown, SpeedButton1,
-                           SpeedButtonHide}) {
+    SpeedButtonHide =
+        toolButton(Panel3, u"SpeedButtonHide", style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    for (QToolButton* b :
+         {SpeedButtonSaveVolgorde, SpeedButton6, SpeedButtonToonFotos, SpeedButtonEditMunt,
+          SpeedButtonUp, SpeedButtonDown, SpeedButton1, SpeedButtonHide}) {
         tools->addWidget(b);
     }
     tools->addStretch(1);

@@ -1,8 +1,7 @@
 // The collection window's commands: loading and filtering the list, the details panel,
 // sorting, moving and storing the order, removing coins and the mode switches.
-#include "Collectie.h"
-
 #include "Coins.h"
+#include "Collectie.h"
 #include "TextGridModel.h"
 #include "catalogue/CoinLookup.h"
 #include "collection/CollectionFile.h"
@@ -72,8 +71,8 @@ void TForm2::selectRow(int row) {
         return;
     }
     StringGrid1->setCurrentIndex(gridModel->index(row, 0));
-    StringGrid1->selectionModel()->select(gridModel->index(row, 0),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    StringGrid1->selectionModel()->select(
+        gridModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int TForm2::coinRowCount() const {
@@ -92,9 +91,10 @@ void TForm2::setSelectedRowCells(const CollectionRow& row) {
 }
 
 void TForm2::clearDetails() {
-    for (QLabel* label : {LabelMuntOmschrijving, LabelCatalogusLink, LabelLand2, LabelNomWaarde2, LabelJaar2,
-                          LabelKwaliteit2, LabelCatWaarde2, LabelExtraKwaliteit2, LabelMetaal2,
-                          LabelGewicht2, LabelDiameter2, LabelRand2, LabelOorsprong2}) {
+    for (QLabel* label :
+         {LabelMuntOmschrijving, LabelCatalogusLink, LabelLand2, LabelNomWaarde2, LabelJaar2,
+          LabelKwaliteit2, LabelCatWaarde2, LabelExtraKwaliteit2, LabelMetaal2, LabelGewicht2,
+          LabelDiameter2, LabelRand2, LabelOorsprong2}) {
         label->clear();
     }
     LabelEuro->hide();
@@ -198,7 +198,8 @@ void TForm2::ReloadFiltered() {
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
-    const QList<CollectionRow> rows = loader.ReloadFiltered(m_program.settings.collectionPath, currentFilter());
+    const QList<CollectionRow> rows =
+        loader.ReloadFiltered(m_program.settings.collectionPath, currentFilter());
     std::vector<QStringList> cells;
     cells.reserve(static_cast<std::size_t>(rows.size()));
     for (const CollectionRow& row : rows) {
@@ -223,8 +224,10 @@ void TForm2::filterChanged() {
         const QString second = ComboBoxJaar2->currentText();
         const QSignalBlocker b1(ComboBoxJaar1);
         const QSignalBlocker b2(ComboBoxJaar2);
-        ComboBoxJaar1->setCurrentIndex(ComboBoxJaar1->findText(second, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ComboBoxJaar1->setCurrentIndex(
+            ComboBoxJaar1->findText(second, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ComboBoxJaar2->setCurrentIndex(
+            ComboBoxJaar2->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     ReloadFiltered();
 }
@@ -259,14 +262,16 @@ void TForm2::StringGrid1Click() {
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
-    const std::optional<FetchedCoin> fetched = loader.FetchCoin(m_program.settings.collectionPath, *number);
+    const std::optional<FetchedCoin> fetched =
+        loader.FetchCoin(m_program.settings.collectionPath, *number);
     if (!fetched) {
         return;
     }
     m_program.selectedCollectionCoin = fetched;
     const CollectionCoin& coin = fetched->coin;
     MemoInfo->setPlainText(coin.notes.join(u'\n'));
-    SpeedButtonToonFotos->setEnabled((coin.photos[0] + coin.photos[1] + coin.photos[2]).size() >= 4);
+    SpeedButtonToonFotos->setEnabled((coin.photos[0] + coin.photos[1] + coin.photos[2]).size() >=
+                                     4);
     LabelMuntOmschrijving->setText(coin.description);
     LabelVolgnummer->setText(QString::number(coin.number) + u" / "_qs +
                              QString::number(m_program.collection.coinCount));
@@ -293,7 +298,8 @@ void TForm2::clearCollection() {
     clearDetails();
     LabelVolgnummer->setText(u"# / #"_qs);
     setStatusText(1, QString());
-    setWindowTitle(u"Haldervin's Coin Collector: "_qs + m_program.Vertaal(u"Geen verzameling geladen"_qs));
+    setWindowTitle(u"Haldervin's Coin Collector: "_qs +
+                   m_program.Vertaal(u"Geen verzameling geladen"_qs));
     MenuItemSluitenVerzameling->setEnabled(false);
     MenuItemEditVerzameling->setEnabled(false);
     m_program.selectedCollectionCoin.reset();
@@ -342,7 +348,8 @@ void TForm2::SpeedButtonSaveVolgordeClick() {
     for (int r = 0; r < rows; ++r) {
         numbers << parseInteger(gridModel->cell(r, 0)).value_or(0);
     }
-    CollectionFile file(m_program.settings.collectionPath, [this](const QString& t) { return m_program.Vertaal(t); });
+    CollectionFile file(m_program.settings.collectionPath,
+                        [this](const QString& t) { return m_program.Vertaal(t); });
     const SaveResult saved = file.ReorderCoins(numbers);
     if (!saved) {
         m_program.prompter.information(saved.error);
@@ -359,7 +366,8 @@ void TForm2::SpeedButtonSaveVolgordeClick() {
 
 void TForm2::SpeedButtonAddCoinClick() {
     if (m_program.settings.collectionPath.isEmpty()) {
-        m_program.prompter.information(m_program.Vertaal(u"Gelieve eerst een verzameling te openen."_qs));
+        m_program.prompter.information(
+            m_program.Vertaal(u"Gelieve eerst een verzameling te openen."_qs));
         return;
     }
     m_form1.MuntbijvoegenCollectie(u"NIEUW-EIGEN"_qs);
@@ -444,7 +452,8 @@ void TForm2::FormShow() {
     const Settings& s = m_program.settings;
     setWindowTitle(s.collectionPath.size() > 3
                        ? m_program.collection.windowTitle()
-                       : u"Haldervin's Coin Collector: "_qs + m_program.Vertaal(u"Geen verzameling geladen"_qs));
+                       : u"Haldervin's Coin Collector: "_qs +
+                             m_program.Vertaal(u"Geen verzameling geladen"_qs));
     translateCaptions();
     setStatusText(0, m_form1.statusText(0));
     setStatusText(1, m_form1.statusText(1));
@@ -480,16 +489,18 @@ void TForm2::connectHandlers() {
                     StringGrid1Click();
                 }
             });
-    connect(StringGrid1, &QTableView::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(pos)); });
-    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column <= 5) {
-            sortOnColumn(column);
-            if (AllFiltersOff) {
-                SpeedButtonSaveVolgorde->setEnabled(true);
-            }
-        }
+    connect(StringGrid1, &QTableView::customContextMenuRequested, this, [this](const QPoint& pos) {
+        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(pos));
     });
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) {
+                if (column <= 5) {
+                    sortOnColumn(column);
+                    if (AllFiltersOff) {
+                        SpeedButtonSaveVolgorde->setEnabled(true);
+                    }
+                }
+            });
     connect(gridModel, &TextGridModel::rowDragged, this, [this](int, int to) {
         selectRow(to);
         if (AllFiltersOff) {
@@ -497,23 +508,29 @@ void TForm2::connectHandlers() {
         }
     });
     const std::pair<QAction*, int> sorts[] = {
-        {MenuItemSorteerOrigineel, 0}, {MenuItemSorteerOrigineel1, 0}, {MenuItemSorteerLand, 1},
-        {MenuItemSorteerLand1, 1},     {MenuItemSorteerCatNr, 2},      {MenuItemSorteerCatNr1, 2},
-        {MenuItemSorteerNomWaarde, 3}, {MenuItemSorteerNomWaarde1, 3}, {MenuItemSorteerJaartal, 4},
-        {MenuItemSorteerJaartal1, 4},  {MenuItemSorteerKwaliteit, 5},  {MenuItemSorteerKwaliteit1, 5}};
+        {MenuItemSorteerOrigineel, 0}, {MenuItemSorteerOrigineel1, 0},
+        {MenuItemSorteerLand, 1},      {MenuItemSorteerLand1, 1},
+        {MenuItemSorteerCatNr, 2},     {MenuItemSorteerCatNr1, 2},
+        {MenuItemSorteerNomWaarde, 3}, {MenuItemSorteerNomWaarde1, 3},
+        {MenuItemSorteerJaartal, 4},   {MenuItemSorteerJaartal1, 4},
+        {MenuItemSorteerKwaliteit, 5}, {MenuItemSorteerKwaliteit1, 5}};
     for (const auto& [action, column] : sorts) {
-        connect(action, &QAction::triggered, this, [this, column = column] { sortOnColumn(column); });
+        connect(action, &QAction::triggered, this,
+                [this, column = column] { sortOnColumn(column); });
     }
     connect(MenuItemDetails, &QAction::triggered, this, [this] { MenuItemDetailsClick(); });
     connect(SpeedButtonUp, &QToolButton::clicked, this, [this] { moveSelected(-1); });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] { moveSelected(1); });
-    connect(SpeedButtonSaveVolgorde, &QToolButton::clicked, this, [this] { SpeedButtonSaveVolgordeClick(); });
+    connect(SpeedButtonSaveVolgorde, &QToolButton::clicked, this,
+            [this] { SpeedButtonSaveVolgordeClick(); });
     for (QAction* a : {MenuItemVolgordeOpslaan1, MenuItemVolgordeOpslaan2}) {
         connect(a, &QAction::triggered, this, [this] { SpeedButtonSaveVolgordeClick(); });
     }
     connect(SpeedButtonAddCoin, &QToolButton::clicked, this, [this] { SpeedButtonAddCoinClick(); });
-    connect(MenuItemMuntBijvoegen, &QAction::triggered, this, [this] { SpeedButtonAddCoinClick(); });
-    connect(SpeedButtonEditMunt, &QToolButton::clicked, this, [this] { SpeedButtonEditMuntClick(); });
+    connect(MenuItemMuntBijvoegen, &QAction::triggered, this,
+            [this] { SpeedButtonAddCoinClick(); });
+    connect(SpeedButtonEditMunt, &QToolButton::clicked, this,
+            [this] { SpeedButtonEditMuntClick(); });
     for (QAction* a : {MenuItemEditMunt1, MenuItemEditMunt2}) {
         connect(a, &QAction::triggered, this, [this] { SpeedButtonEditMuntClick(); });
     }
@@ -525,18 +542,24 @@ void TForm2::connectHandlers() {
     for (QAction* a : {MenuItemVerberg, MenuItemModeVerzameling}) {
         connect(a, &QAction::triggered, this, [this] { hide(); });
     }
-    connect(MenuItemModeCatalogus, &QAction::triggered, this, [this] { MenuItemModeCatalogusClick(); });
+    connect(MenuItemModeCatalogus, &QAction::triggered, this,
+            [this] { MenuItemModeCatalogusClick(); });
     connect(MenuItemSluiten, &QAction::triggered, this, [this] { m_form1.close(); });
-    connect(MenuItemOpenVerzameling, &QAction::triggered, this, [this] { m_form1.MenuItemOpenVerzamelingClick(); });
+    connect(MenuItemOpenVerzameling, &QAction::triggered, this,
+            [this] { m_form1.MenuItemOpenVerzamelingClick(); });
     connect(MenuItemRecent1, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(0); });
     connect(MenuItemRecent2, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(1); });
     connect(MenuItemRecent3, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(2); });
     connect(MenuItemSluitenVerzameling, &QAction::triggered, this,
             [this] { m_form1.MenuItemSluitenVerzamelingClick(); });
-    connect(MenuItemNieuweVerzameling, &QAction::triggered, this, [this] { m_form1.MenuItemNieuweVerzamelingClick(); });
-    connect(MenuItemEditVerzameling, &QAction::triggered, this, [this] { m_form1.MenuItemEditVerzamelingClick(); });
-    connect(MenuItemWenslijst, &QAction::triggered, this, [this] { m_form1.MenuItemWenslijstClick(); });
-    connect(SpeedButtonToonFotos, &QToolButton::clicked, this, [this] { SpeedButtonToonFotosClick(); });
+    connect(MenuItemNieuweVerzameling, &QAction::triggered, this,
+            [this] { m_form1.MenuItemNieuweVerzamelingClick(); });
+    connect(MenuItemEditVerzameling, &QAction::triggered, this,
+            [this] { m_form1.MenuItemEditVerzamelingClick(); });
+    connect(MenuItemWenslijst, &QAction::triggered, this,
+            [this] { m_form1.MenuItemWenslijstClick(); });
+    connect(SpeedButtonToonFotos, &QToolButton::clicked, this,
+            [this] { SpeedButtonToonFotosClick(); });
 }
 
 } // namespace numarium

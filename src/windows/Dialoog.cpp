@@ -8,14 +8,15 @@
 namespace numarium {
 
 TFormDialoog::TFormDialoog(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint) {
+    : QDialog(parent,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(u"FormDialoog"_qs);
     setFixedSize(459, 48);
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_qs);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setStyleSheet(u"QLabel { background: palette(tooltip-base); color: palette(tooltip-text); }"_qs);
+    Label1->setStyleSheet(
+        u"QLabel { background: palette(tooltip-base); color: palette(tooltip-text); }"_qs);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(Label1);

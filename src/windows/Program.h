@@ -59,7 +59,7 @@ public:
     bool collectionLoaded = false;
     // The coin shown in the collection window's details panel.
     std::optional<FetchedCoin> selectedCollectionCoin;
-    QString editorMode;        // "BIJVOEGEN", "NIEUW" or "EDIT"
+    QString editorMode;          // "BIJVOEGEN", "NIEUW" or "EDIT"
     bool dealersOrClubs = false; // false: dealers, true: clubs
 };
 

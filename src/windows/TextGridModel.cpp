@@ -182,7 +182,8 @@ QMimeData* TextGridModel::mimeData(const QModelIndexList& indexes) const {
 
 bool TextGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
                                  const QModelIndex& parent) {
-    if (action != Qt::MoveAction || data == nullptr || !data->hasFormat(QString::fromLatin1(RowMimeType))) {
+    if (action != Qt::MoveAction || data == nullptr ||
+        !data->hasFormat(QString::fromLatin1(RowMimeType))) {
         return false;
     }
     bool ok = false;

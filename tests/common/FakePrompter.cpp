@@ -19,7 +19,8 @@ QString FakePrompter::openFile(const QString& title, const QString&, const QStri
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 
-QString FakePrompter::saveFile(const QString& title, const QString&, const QString&, const QString&) {
+QString FakePrompter::saveFile(const QString& title, const QString&, const QString&,
+                               const QString&) {
     asked.append({Asked::SaveFile, title});
     return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
 }

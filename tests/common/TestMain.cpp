@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #ifdef NUMARIUM_GUI_TESTS
 #include "windows/NumariumApplication.h"
