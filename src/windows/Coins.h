@@ -257,6 +257,9 @@ private:
     TFormDialoog* m_dialoog = nullptr;
     QList<QLabel*> m_statusPanels;
     bool m_yearListsSorted = false;
+    // The row whose coin a change of the current row just showed: the click that made the
+    // change need not read the catalogue for it again.
+    int m_rowShownByRowChange = -1;
     bool m_closed = false;
     std::unique_ptr<PhotoLocator> m_photos;
     std::unique_ptr<WebLinks> m_webLinks;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
+#include <utility>
 
 namespace numarium {
 
@@ -110,13 +111,20 @@ void TForm1::SpeedButtonFotosClick() {
 }
 
 void TForm1::connectCoinHandlers() {
-    connect(StringGrid1, &QTableView::clicked, this, [this] { StringGrid1Click(); });
+    connect(StringGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        // Pressing the mouse on another row made it current, which showed its coin already.
+        if (index.row() == std::exchange(m_rowShownByRowChange, -1)) {
+            return;
+        }
+        StringGrid1Click();
+    });
     connect(StringGrid1, &QTableView::doubleClicked, this, [this] { StringGrid1DblClick(); });
     // Moving through the grid with the keyboard selects coins too.
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 if (current.isValid() && previous.isValid() && isEnabled()) {
                     StringGrid1Click();
+                    m_rowShownByRowChange = current.row();
                 }
             });
     connect(MenuItemFotoTonen, &QAction::triggered, this, [this] { MenuItemFotoTonenClick(); });
