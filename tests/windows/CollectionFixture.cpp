@@ -1,5 +1,6 @@
 #include "CollectionFixture.h"
 
+#include "CollectionTestData.h"
 #include "TestFiles.h"
 #include "core/ConfigFile.h"
 #include "core/Settings.h"
@@ -34,16 +35,9 @@ Coin coin(int number, const QString& description, const QString& year) {
 
 QStringList collectionHeader(const QString& owner, const QString& description,
                              const QString& currencyLine) {
-    return {u"# Numarium verzamelingsbestand"_qs,
-            u"# versie 0.80"_qs,
-            u"#"_qs,
-            u"# EIGENAAR: "_qs + owner,
-            u"# OMSCHRIJVING: "_qs + description,
-            u"# DATUM: "_qs,
-            u"#"_qs,
-            currencyLine,
-            u"# WENSLIJST "_qs,
-            u"<WENSLIJST>"_qs};
+    QStringList lines = header080(owner, description);
+    lines[7] = currencyLine;
+    return lines;
 }
 
 QStringList recordLines(const Coin& c) {

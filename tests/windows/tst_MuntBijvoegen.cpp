@@ -2,6 +2,7 @@
 // adding one's own coin (records, list rows, coin count, total), editing in place, the
 // grade and its catalogue value, the refusal of what the file cannot hold, a failed save
 // and the three photo slots.
+#include "CollectionTestData.h"
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "FileSizeLimit.h"
@@ -35,51 +36,17 @@ using namespace numarium;
 
 namespace {
 
+// A new collection's header with one wish-list entry and the list's end.
 QStringList header() {
-    return {u"# Numarium verzamelingsbestand"_qs,
-            u"# versie 0.80"_qs,
-            u"#"_qs,
-            u"# EIGENAAR: Jan Peeters"_qs,
-            u"# OMSCHRIJVING: Belgische munten"_qs,
-            u"# DATUM: "_qs,
-            u"#"_qs,
-            u"# €"_qs,
-            u"# WENSLIJST "_qs,
-            u"<WENSLIJST>"_qs,
-            u"Frankrijk: 5 - 1 frank (1900)"_qs,
-            QString()};
+    return numtest::header080() << u"Frankrijk: 5 - 1 frank (1900)"_qs << QString();
 }
 
-struct Record {
-    int number = 1;
-    QString link = u"Belgie.enc"_qs;
-    QString country = u"België"_qs;
-    QString catalogueNumber = u"12"_qs;
-    QString description = u"Leopold I"_qs;
-    QString grade = u"5"_qs;
-    QString value = u"10,00"_qs;
-    std::array<QString, 3> photos;
-    QStringList notes;
+// A record of the file, and the list row it gives.
+struct Record : numtest::RecordSpec {
+    Record() { edgeLine = u"Riet;A"_qs; }
 
     // The record's lines and the empty line after it.
-    QStringList lines() const {
-        QStringList out = {u"["_qs + QString::number(number),
-                           link,
-                           country,
-                           catalogueNumber + u';' + description + u";5 frank;1850"_qs,
-                           u"Riet;A"_qs,
-                           u"Zilver;25;37"_qs,
-                           grade + u";mooi"_qs,
-                           value + u";1"_qs,
-                           u"20,00;Beurs Gent"_qs,
-                           photos[0],
-                           photos[1],
-                           photos[2],
-                           u"#Meer Info"_qs};
-        out += notes;
-        out << u"#END"_qs << QString();
-        return out;
-    }
+    QStringList lines() const { return numtest::record(*this); }
     CollectionRow row(const QString& gradeText = u"Fraai"_qs) const {
         return {number,     country,   catalogueNumber, u"5 frank"_qs,
                 u"1850"_qs, gradeText, value,           u"A"_qs};
@@ -92,14 +59,6 @@ QStringList cellsOf(const CollectionRow& row) {
         cells << row.cell(c);
     }
     return cells;
-}
-
-QByteArray crlf(const QStringList& lines) {
-    QByteArray out;
-    for (const QString& line : lines) {
-        out += line.toUtf8() + "\r\n";
-    }
-    return out;
 }
 
 // The coin the main window holds: prices in the display currency.
@@ -193,7 +152,7 @@ class MuntBijvoegenTest final : public QObject {
 
     // Writes the collection, puts its figures in the program and its rows in the list.
     void openCollection(const QList<Record>& records) {
-        QVERIFY(numtest::writeFile(m_path, crlf(fileLines(records))));
+        QVERIFY(numtest::writeFile(m_path, numtest::crlf(fileLines(records))));
         m_program->settings.collectionPath = m_path;
         CollectionState& state = m_program->collection;
         state.path = m_path;
@@ -310,7 +269,7 @@ private slots:
             expected += catalogueRecord(n, u"6"_qs, u"15,00"_qs);
         }
         expected << u"#CATALOGUS"_qs << u"Belgie.enc;01-03-2024"_qs << u"Frankrijk.enc;1999"_qs;
-        QCOMPARE(numtest::readFile(m_path), crlf(expected));
+        QCOMPARE(numtest::readFile(m_path), numtest::crlf(expected));
 
         const QList<QStringList> rows = gridRows();
         QCOMPARE(rows.size(), 6);
@@ -421,7 +380,7 @@ private slots:
                                                             QString(),
                                                             u"#CATALOGUS"_qs,
                                                             u"Belgie.enc;01-03-2024"_qs};
-        QCOMPARE(numtest::readFile(m_path), crlf(expected));
+        QCOMPARE(numtest::readFile(m_path), numtest::crlf(expected));
         QCOMPARE(gridRows(),
                  (QList<QStringList>{{u"1"_qs, u"Luxemburg"_qs, QString(), u"1 frang"_qs,
                                       u"1965"_qs, u"Prachtig"_qs, u"7,50"_qs, u"proef; mat"_qs}}));
@@ -470,7 +429,7 @@ private slots:
         four.description = u"Marianne"_qs;
         four.grade = u"7"_qs;
         four.value = u"12,50"_qs;
-        QCOMPARE(numtest::readFile(m_path), crlf(fileLines(records)));
+        QCOMPARE(numtest::readFile(m_path), numtest::crlf(fileLines(records)));
         QCOMPARE(gridRows().at(1),
                  (QStringList{u"4"_qs, u"Frankrijk"_qs, u"KM 9"_qs, u"5 frank"_qs, u"1850"_qs,
                               u"Zeer Fraai"_qs, u"12,50"_qs, u"A"_qs}));
@@ -689,7 +648,7 @@ private slots:
             expectedLines << (name.isEmpty() ? QString() : file(name));
         }
         const QByteArray saved = numtest::readFile(m_path);
-        const QByteArray photoLines = "\r\n" + crlf(expectedLines) + "#Meer Info\r\n";
+        const QByteArray photoLines = "\r\n" + numtest::crlf(expectedLines) + "#Meer Info\r\n";
         QVERIFY2(saved.contains(photoLines), saved.constData());
     }
 

@@ -1,6 +1,7 @@
 // The new/edit collection dialog offscreen: a new file with its header and currency, an
 // edit that changes only the owner and description lines, the checks on the two fields,
 // and failed writes and cancels that leave every file and the open collection alone.
+#include "CollectionTestData.h"
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "TestFiles.h"
@@ -63,23 +64,10 @@ private:
     numtest::FakePrompter& m_script;
 };
 
-QStringList newHeader(const QString& owner, const QString& description, const QString& currency) {
-    return {u"# Numarium verzamelingsbestand"_qs,
-            u"# versie 0.80"_qs,
-            u"#"_qs,
-            u"# EIGENAAR: "_qs + owner,
-            u"# OMSCHRIJVING: "_qs + description,
-            u"# DATUM: "_qs,
-            u"#"_qs,
-            u"# "_qs + currency,
-            u"# WENSLIJST "_qs,
-            u"<WENSLIJST>"_qs};
-}
-
 // The header of a file converted from the oldest format: the rate on line 9.
 QStringList convertedHeader(const QString& owner, const QString& description,
                             const QString& currency) {
-    QStringList lines = newHeader(owner, description, currency);
+    QStringList lines = numtest::header080(owner, description, currency);
     lines[5] = u"# DATUM: 12-05-2005"_qs;
     lines.insert(8, u"# 1,39"_qs);
     lines[9] = u"# WENSLIJST"_qs;
@@ -124,14 +112,6 @@ QStringList collectionBody() {
             QString(),
             u"#CATALOGUS"_qs,
             u"Belgie.enc;01-03-2024"_qs};
-}
-
-QByteArray crlf(const QStringList& lines) {
-    QByteArray out;
-    for (const QString& line : lines) {
-        out += line.toUtf8() + "\r\n";
-    }
-    return out;
 }
 
 } // namespace
@@ -313,7 +293,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, currency);
         QVERIFY(numtest::writeLines(path(u"open.ccf"_qs),
-                                    newHeader(u"Oud"_qs, u"Oud"_qs, u"€"_qs) + collectionBody()));
+                                    numtest::header080(u"Oud"_qs, u"Oud"_qs, u"€"_qs) +
+                                        collectionBody()));
         openCollection(path(u"open.ccf"_qs), u"Oud"_qs, u"Oud"_qs, u"€"_qs);
         m_program->settings.currencySymbol = preferred;
         auto form = dialog(u"NIEUW"_qs);
@@ -332,8 +313,10 @@ private slots:
         QCOMPARE(m_prompter->filter, u"Coin Collection Files|*.ccf|All Files|*.*"_qs);
 
         QCOMPARE(m_script->informations().value(0), Created);
-        QCOMPARE(m_fileAtMessage.value(Created),
-                 crlf(newHeader(u"Jan Peeters"_qs, u"Belgische munten"_qs, currency) << QString()));
+        QCOMPARE(
+            m_fileAtMessage.value(Created),
+            numtest::crlf(numtest::header080(u"Jan Peeters"_qs, u"Belgische munten"_qs, currency)
+                          << QString()));
         QCOMPARE(m_program->settings.collectionPath, path(file));
         QCOMPARE(m_program->collection.currency, currency);
         // Opened through the main window: the loaded header is the new one.
@@ -382,7 +365,8 @@ private slots:
         QFETCH(QString, owner);
         QFETCH(QString, description);
         QFETCH(bool, accepted);
-        const QByteArray original = crlf(newHeader(u"Jan"_qs, u"Munten"_qs, u"€"_qs) << QString());
+        const QByteArray original =
+            numtest::crlf(numtest::header080(u"Jan"_qs, u"Munten"_qs, u"€"_qs) << QString());
         QVERIFY(numtest::writeFile(path(u"open.ccf"_qs), original));
         openCollection(path(u"open.ccf"_qs), u"Jan"_qs, u"Munten"_qs, u"€"_qs);
         const QStringList before = filesInFolder();
@@ -415,7 +399,7 @@ private slots:
     void editRewritesOwnerAndDescriptionOnly() {
         QFETCH(bool, converted);
         QFETCH(QString, currency);
-        const auto header = converted ? convertedHeader : newHeader;
+        const auto header = converted ? convertedHeader : numtest::header080;
         const QString file = path(u"open.ccf"_qs);
         QVERIFY(numtest::writeLines(
             file, header(u"Jan Peeters"_qs, u"Belgische munten"_qs, currency) + collectionBody()));
@@ -429,9 +413,10 @@ private slots:
         QTest::mouseClick(form->BitBtnOpslaan, Qt::LeftButton);
 
         QCOMPARE(m_script->informations().value(0), Edited);
-        QCOMPARE(m_fileAtMessage.value(Edited),
-                 crlf(header(u"Marie Claes"_qs, u"Munten van België; en meer"_qs, currency) +
-                      collectionBody()));
+        QCOMPARE(
+            m_fileAtMessage.value(Edited),
+            numtest::crlf(header(u"Marie Claes"_qs, u"Munten van België; en meer"_qs, currency) +
+                          collectionBody()));
         QCOMPARE(m_program->settings.collectionPath, file);
         QCOMPARE(m_program->collection.currency, currency);
         // Re-opened through the main window: every window shows the new header.
@@ -456,7 +441,8 @@ private slots:
         QFETCH(bool, viaSaveDialog);
         const QString file = path(u"open.ccf"_qs);
         const QByteArray original =
-            crlf(newHeader(u"Jan Peeters"_qs, u"Belgische munten"_qs, u"$"_qs) + collectionBody());
+            numtest::crlf(numtest::header080(u"Jan Peeters"_qs, u"Belgische munten"_qs, u"$"_qs) +
+                          collectionBody());
         QVERIFY(numtest::writeFile(file, original));
         openCollection(file, u"Jan Peeters"_qs, u"Belgische munten"_qs, u"$"_qs);
         const QStringList before = filesInFolder();
@@ -484,7 +470,8 @@ private slots:
         QTest::addColumn<QString>("answer");        // new: the file chosen
         QTest::addColumn<QStringList>("openLines"); // edit: the open file's lines
         QTest::addColumn<QString>("reason");
-        const QStringList good = newHeader(u"Jan"_qs, u"Munten"_qs, u"$"_qs) + collectionBody();
+        const QStringList good =
+            numtest::header080(u"Jan"_qs, u"Munten"_qs, u"$"_qs) + collectionBody();
         QTest::addRow("new, in a folder that does not exist")
             << u"NIEUW"_qs << u"missing/Munten.ccf"_qs << good << QString();
         QTest::addRow("new, a folder of that name")

@@ -1,6 +1,7 @@
 // The wish-list window offscreen: the list read from the collection file, removals written
 // at once, moves that wait for the order to be stored, and writes that fail on a full disk
 // without touching the file or the list.
+#include "CollectionTestData.h"
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "FileSizeLimit.h"
@@ -32,22 +33,9 @@ const QString A = u"België: 20 - 20 frank (1870) Zeldzaam -  300,00  450,00  60
 const QString B = u"Frankrijk: F-12 - 1 franc (1900)  -  1,00  2,00  3,00  4,00"_qs;
 const QString C = u"Nederland: 3 - 1 gulden (1840)  -  5,00  7,00  9,00  12,00"_qs;
 
-QStringList newHeader() {
-    return {u"# Numarium verzamelingsbestand"_qs,
-            u"# versie 0.80"_qs,
-            u"#"_qs,
-            u"# EIGENAAR: Jan Peeters"_qs,
-            u"# OMSCHRIJVING: Belgische munten"_qs,
-            u"# DATUM: "_qs,
-            u"#"_qs,
-            u"# €"_qs,
-            u"# WENSLIJST "_qs,
-            u"<WENSLIJST>"_qs};
-}
-
 // A file converted from the oldest format has the rate on line 9: one header line more.
 QStringList convertedHeader() {
-    QStringList lines = newHeader();
+    QStringList lines = numtest::header080();
     lines.insert(8, u"# 1,39"_qs);
     lines[9] = u"# WENSLIJST"_qs;
     return lines;
@@ -77,14 +65,6 @@ QStringList recordsAndCatalogue() {
 QStringList collectionLines(const QStringList& header, const QStringList& entries,
                             const QStringList& rest) {
     return header + entries + QStringList{QString()} + rest;
-}
-
-QByteArray crlf(const QStringList& lines) {
-    QByteArray out;
-    for (const QString& line : lines) {
-        out += line.toUtf8() + "\r\n";
-    }
-    return out;
 }
 
 } // namespace
@@ -171,9 +151,10 @@ private slots:
         QTest::addRow("the collection file has gone")
             << true << QStringList() << QStringList{NoCollection};
         QTest::addRow("a file without <WENSLIJST>")
-            << true << (newHeader().mid(0, 9) + recordsAndCatalogue()) << QStringList();
+            << true << (numtest::header080().mid(0, 9) + recordsAndCatalogue()) << QStringList();
         QTest::addRow("an empty wish list")
-            << true << collectionLines(newHeader(), {}, recordsAndCatalogue()) << QStringList();
+            << true << collectionLines(numtest::header080(), {}, recordsAndCatalogue())
+            << QStringList();
     }
     void noListToShow() {
         QFETCH(bool, collectionOpen);
@@ -207,21 +188,22 @@ private slots:
         QTest::addColumn<QStringList>("remaining");
         QTest::addColumn<int>("focusAfter");
         const QStringList records = recordsAndCatalogue();
-        QTest::addRow("first entry of a new file") << newHeader() << records << QStringList{A, B, C}
-                                                   << QList<int>{0} << 0 << QStringList{B, C} << 0;
+        QTest::addRow("first entry of a new file")
+            << numtest::header080() << records << QStringList{A, B, C} << QList<int>{0} << 0
+            << QStringList{B, C} << 0;
         QTest::addRow("entry of a converted file with 11 header lines")
             << convertedHeader() << records << QStringList{A, B, C} << QList<int>{1} << 1
             << QStringList{A, C} << 1;
         QTest::addRow("last entry: the focus goes one up")
-            << newHeader() << records << QStringList{A, B, C} << QList<int>{2} << 2
+            << numtest::header080() << records << QStringList{A, B, C} << QList<int>{2} << 2
             << QStringList{A, B} << 1;
-        QTest::addRow("several at once") << newHeader() << records << QStringList{A, B, C}
+        QTest::addRow("several at once") << numtest::header080() << records << QStringList{A, B, C}
                                          << QList<int>{0, 2} << 2 << QStringList{B} << 0;
         QTest::addRow("a collection without coins")
-            << newHeader() << QStringList() << QStringList{A, B} << QList<int>{0} << 0
+            << numtest::header080() << QStringList() << QStringList{A, B} << QList<int>{0} << 0
             << QStringList{B} << 0;
-        QTest::addRow("the only entry") << newHeader() << records << QStringList{A} << QList<int>{0}
-                                        << 0 << QStringList() << -1;
+        QTest::addRow("the only entry") << numtest::header080() << records << QStringList{A}
+                                        << QList<int>{0} << 0 << QStringList() << -1;
     }
     void removingWritesAtOnce() {
         QFETCH(QStringList, header);
@@ -240,7 +222,8 @@ private slots:
 
         QCOMPARE(m_prompter->questions(), QStringList{RemoveQuestion});
         QCOMPARE(window->entries(), remaining);
-        QCOMPARE(numtest::readFile(m_file), crlf(collectionLines(header, remaining, rest)));
+        QCOMPARE(numtest::readFile(m_file),
+                 numtest::crlf(collectionLines(header, remaining, rest)));
         QCOMPARE(filesInFolder(), QStringList{u"munten.ccf"_qs});
         QCOMPARE(window->ListBox1->currentRow(), focusAfter);
         QCOMPARE(window->SpeedButtonWissen->isEnabled(), !remaining.isEmpty());
@@ -258,7 +241,8 @@ private slots:
     void removingNeedsYesAndASelection() {
         QFETCH(bool, withSelection);
         QFETCH(QStringList, questions);
-        auto window = windowOn(collectionLines(newHeader(), {A, B}, recordsAndCatalogue()));
+        auto window =
+            windowOn(collectionLines(numtest::header080(), {A, B}, recordsAndCatalogue()));
         QVERIFY(window);
         const QByteArray original = numtest::readFile(m_file);
         if (withSelection) {
@@ -298,7 +282,8 @@ private slots:
         QFETCH(int, step);
         QFETCH(QStringList, shown);
         QFETCH(int, focusAfter);
-        auto window = windowOn(collectionLines(newHeader(), {A, B, C}, recordsAndCatalogue()));
+        auto window =
+            windowOn(collectionLines(numtest::header080(), {A, B, C}, recordsAndCatalogue()));
         QVERIFY(window);
         const QByteArray original = numtest::readFile(m_file);
         select(*window, selected, focused);
@@ -342,7 +327,8 @@ private slots:
 
         QCOMPARE(m_prompter->questions(), QStringList{StoreQuestion});
         QCOMPARE(numtest::readFile(m_file),
-                 answer ? crlf(collectionLines(convertedHeader(), {C, A, B}, recordsAndCatalogue()))
+                 answer ? numtest::crlf(
+                              collectionLines(convertedHeader(), {C, A, B}, recordsAndCatalogue()))
                         : original);
         QCOMPARE(window->SpeedButtonOpslaan->isEnabled(), !answer);
         QCOMPARE(window->entries(), (QStringList{C, A, B}));
@@ -356,7 +342,8 @@ private slots:
     }
     void aFailedWriteChangesNothing() {
         QFETCH(bool, removing);
-        auto window = windowOn(collectionLines(newHeader(), {A, B, C}, recordsAndCatalogue()));
+        auto window =
+            windowOn(collectionLines(numtest::header080(), {A, B, C}, recordsAndCatalogue()));
         QVERIFY(window);
         const QByteArray original = numtest::readFile(m_file);
         select(*window, {1}, 1);
@@ -387,7 +374,7 @@ private slots:
     }
 
     void runsAsAModalWindow() {
-        QVERIFY(numtest::writeLines(m_file, collectionLines(newHeader(), {A}, {})));
+        QVERIFY(numtest::writeLines(m_file, collectionLines(numtest::header080(), {A}, {})));
         m_program->settings.collectionPath = m_file;
         TFormWensLijst window(*m_program);
         QStringList shown;

@@ -1,5 +1,5 @@
-// Small collection files for the collection tests, written line by line so that each test
-// shows the lines it is about.
+// Small collection files for the collection and window tests, written line by line so that
+// each test shows the lines it is about.
 #pragma once
 
 #include "TestFiles.h"
@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 
 namespace numtest {
 
@@ -38,6 +39,7 @@ struct RecordSpec {
     QString edgeLine = u"Riet;"_qs;
     QString grade = u"5"_qs;
     QString value = u"10,00"_qs;
+    std::array<QString, 3> photos;
     QStringList notes;
 };
 
@@ -53,9 +55,9 @@ inline QStringList record(const RecordSpec& r) {
                          r.grade + u";mooi"_qs,
                          r.value + u";1"_qs,
                          u"20,00;Beurs Gent"_qs,
-                         QString(),
-                         QString(),
-                         QString(),
+                         r.photos[0],
+                         r.photos[1],
+                         r.photos[2],
                          u"#Meer Info"_qs};
     lines += r.notes;
     lines << u"#END"_qs << QString();
