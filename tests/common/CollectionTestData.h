@@ -74,6 +74,16 @@ inline QStringList record(int number, const QString& catalogueNumber = u"12"_qs,
     return record(r);
 }
 
+// A record whose coin line is longer than 200 characters, which no file line limit may cut.
+inline QStringList longLineRecord(int number, const QStringList& notes = {}) {
+    RecordSpec r;
+    r.number = number;
+    r.description = QString(220, u'x');
+    r.edgeLine = u"Riet;x"_qs;
+    r.notes = notes;
+    return record(r);
+}
+
 inline QByteArray crlf(const QStringList& lines) {
     QByteArray out;
     for (const QString& line : lines) {

@@ -43,23 +43,7 @@ QStringList convertedHeader() {
 
 // A record with a line longer than 200 characters, and the catalogue section.
 QStringList recordsAndCatalogue() {
-    return {u"[1"_qs,
-            u"Belgie.enc"_qs,
-            u"België"_qs,
-            u"12;"_qs + QString(220, u'x') + u";5 frank;1850"_qs,
-            u"Riet;x"_qs,
-            u"Zilver;25;37"_qs,
-            u"5;mooi"_qs,
-            u"10,00;1"_qs,
-            u"20,00;Beurs Gent"_qs,
-            QString(),
-            QString(),
-            QString(),
-            u"#Meer Info"_qs,
-            u"#END"_qs,
-            QString(),
-            u"#CATALOGUS"_qs,
-            u"Belgie.enc;01-03-2024"_qs};
+    return numtest::longLineRecord(1) + QStringList{u"#CATALOGUS"_qs, u"Belgie.enc;01-03-2024"_qs};
 }
 
 QStringList collectionLines(const QStringList& header, const QStringList& entries,
