@@ -3,18 +3,20 @@
 #include "Errors.h"
 #include "LineReader.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <memory>
 
 namespace numarium {
 
-namespace {
-// How long a checked language file is trusted before its time stamp is looked at again.
-// A catalogue load translates thousands of remarks; one stat per lookup would cost more
-// than the load itself.
-constexpr qint64 RecheckMs = 250;
-} // namespace
-
-Dictionary::Dictionary(QString localFolder) : m_localFolder(std::move(localFolder)) {}
+// A checked language file is trusted for RecheckMs before its time stamp is looked at
+// again. A catalogue load translates thousands of remarks; one stat per lookup would cost
+// more than the load itself.
+Dictionary::Dictionary(QString localFolder) : m_localFolder(std::move(localFolder)) {
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    m_clock = [started] { return started->elapsed(); };
+}
 
 void Dictionary::setLocalFolder(const QString& localFolder) {
     m_localFolder = localFolder;
@@ -60,12 +62,13 @@ void Dictionary::load(const QString& path) {
 
 bool Dictionary::ensureLoaded() {
     const QString path = languageFilePath(m_localFolder, m_languageCode);
-    if (path == m_checkedPath && !m_cacheBypass && m_sinceCheck.isValid() &&
-        m_sinceCheck.elapsed() < RecheckMs) {
+    const qint64 now = m_clock();
+    if (path == m_checkedPath && !m_cacheBypass && m_everChecked && now - m_checkedAt < RecheckMs) {
         return m_checkedExists;
     }
     const QFileInfo info(path);
-    m_sinceCheck.start();
+    m_checkedAt = now;
+    m_everChecked = true;
     m_checkedPath = path;
     m_checkedExists = info.exists();
     if (!m_checkedExists) {

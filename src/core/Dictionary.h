@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <functional>
 
 namespace numarium {
 
@@ -30,6 +30,12 @@ public:
     // "NL" and the text comes back unchanged. Texts of zero or one character never change.
     QString Vertaal(const QString& text);
 
+    // The monotonic milliseconds the recheck interval is measured on; tests step it by
+    // hand instead of waiting.
+    using MonotonicClock = std::function<qint64()>;
+    void setMonotonicClock(MonotonicClock clock) { m_clock = std::move(clock); }
+    static constexpr qint64 RecheckMs = 250;
+
     // DataFolder/Local/Numarium.<code>
     static QString languageFilePath(const QString& localFolder, const QString& code);
 
@@ -45,7 +51,9 @@ private:
     QDateTime m_loadedModified;
     qint64 m_loadedSize = -1;
     QHash<QString, QString> m_entries;
-    QElapsedTimer m_sinceCheck;
+    MonotonicClock m_clock;
+    qint64 m_checkedAt = 0;
+    bool m_everChecked = false;
     bool m_cacheBypass = false;
 };
 

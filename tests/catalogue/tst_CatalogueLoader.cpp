@@ -301,8 +301,8 @@ private slots:
                  qPrintable(sink.progressTexts.first()));
         QVERIFY(sink.progressTexts.first().contains(u" - 1 gulden (19"_qs));
 
-        // With the usual interval a small file reports nothing: it is read in far less.
-        r.progressInterval = std::chrono::milliseconds(50);
+        // Nothing is reported before the interval has passed once.
+        r.progressInterval = std::chrono::hours(1);
         RecordingSink quiet;
         loadCatalogue(r, quiet);
         QVERIFY(quiet.progressTexts.isEmpty());

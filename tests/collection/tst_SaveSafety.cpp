@@ -4,11 +4,14 @@
 #include "FileSizeLimit.h"
 #include "TestRegistry.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace numarium;
@@ -26,6 +29,17 @@ QString fixtureFor(const QByteArray& operation) {
     }
     return u"three-coins.ccf"_qs;
 }
+
+// Ends the saving child however the round ends, so a failed check leaves no process behind.
+struct ChildGuard {
+    pid_t pid = -1;
+    ~ChildGuard() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
 
 } // namespace
 
@@ -105,34 +119,73 @@ private slots:
         QVERIFY(file.ReplaceCoin(1, oldCoin));
         const QByteArray oldState = readFile(path);
         QVERIFY(oldState != newState);
+        // The child saves the new coin first, then the two in turn: after k finished
+        // saves the file holds the new coin when k is odd.
+        const auto stateAfter = [&](qint64 saves) { return saves % 2 == 1 ? newState : oldState; };
 
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
-        int sawNew = 0;
+        qint64 totalSaves = 0;
+        qint64 saveNanos = 0; // how long one save takes here, to aim kills inside one
         constexpr int Rounds = 40;
         for (int round = 0; round < Rounds; ++round) {
+            const QString where = u"round %1, seed %2"_qs.arg(round).arg(seed);
+            int report[2];
+            QVERIFY(::pipe(report) == 0);
             const pid_t child = ::fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                // Save the two versions in turn until killed.
+                // Save the two versions in turn until killed; one byte after each finished
+                // save tells the parent how far the file has come.
+                ::close(report[0]);
                 for (int i = 0;; ++i) {
-                    CollectionFile(path).ReplaceCoin(1, i % 2 == 0 ? newCoin : oldCoin);
+                    const bool saved =
+                        bool(CollectionFile(path).ReplaceCoin(1, i % 2 == 0 ? newCoin : oldCoin));
+                    const char mark = saved ? 's' : 'f';
+                    if (::write(report[1], &mark, 1) != 1) {
+                        ::_exit(1);
+                    }
                 }
             }
-            // The last round gives the child time for several saves whatever the disk.
-            const int wait = round == Rounds - 1 ? 400000 : int(random.bounded(30000));
-            ::usleep(useconds_t(wait));
+            ChildGuard guard{child};
+            ::close(report[1]);
+
+            // Half the rounds kill right after a finished save (the next one has just
+            // begun), the others at a random moment inside a save.
+            const int awaited = int(random.bounded(1, 4));
+            QElapsedTimer clock;
+            clock.start();
+            qint64 finished = 0;
+            char mark = 0;
+            for (; finished < awaited; ++finished) {
+                QCOMPARE(::read(report[0], &mark, 1), ssize_t(1));
+                QVERIFY2(mark == 's', qPrintable(where));
+            }
+            saveNanos = clock.nsecsElapsed() / awaited;
+            if (round % 2 == 1) {
+                const auto inside = std::chrono::nanoseconds(random.bounded(saveNanos + 1));
+                std::this_thread::sleep_for(inside);
+            }
             ::kill(child, SIGKILL);
             int status = 0;
-            ::waitpid(child, &status, 0);
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            guard.pid = -1;
+            // Saves that finished before the kill are still in the pipe.
+            while (::read(report[0], &mark, 1) == 1) {
+                QVERIFY2(mark == 's', qPrintable(where));
+                ++finished;
+            }
+            ::close(report[0]);
+
+            // The save under way when the kill came either replaced the file or not.
             const QByteArray now = readFile(path);
-            QVERIFY2(now == oldState || now == newState,
-                     qPrintable(u"round %1, seed %2"_qs.arg(round).arg(seed)));
-            sawNew += now == newState ? 1 : 0;
+            QVERIFY2(now == stateAfter(finished) || now == stateAfter(finished + 1),
+                     qPrintable(where + u", %1 saves finished"_qs.arg(finished)));
+            totalSaves += finished;
             removeStrayFiles(name); // a kill may leave an unfinished temporary file
             QVERIFY(file.ReplaceCoin(1, oldCoin));
         }
-        QVERIFY(sawNew > 0); // the child did get saves done
+        QVERIFY(totalSaves >= Rounds); // every round waited for at least one finished save
     }
 };
 

@@ -30,10 +30,15 @@ void touchLater(const QString& path, int seconds) {
                              QFileDevice::FileModificationTime));
 }
 
-// Past the time the dictionary trusts its last look at the file.
-void waitPastRecheck() {
-    QTest::qWait(300);
-}
+// A hand-stepped clock for the dictionary's recheck interval: a test moves it past the
+// time the dictionary trusts its last look at the file instead of waiting that long.
+struct SteppedClock {
+    qint64 now = 0;
+    void attach(Dictionary& dictionary) {
+        dictionary.setMonotonicClock([this] { return now; });
+    }
+    void passRecheck() { now += Dictionary::RecheckMs; }
+};
 
 } // namespace
 
@@ -145,6 +150,8 @@ private slots:
     void changedFileIsReadAgain() {
         const QString path = m_local + u"/Numarium.EN"_qs;
         Dictionary dictionary(m_local);
+        SteppedClock clock;
+        clock.attach(dictionary);
         dictionary.setLanguageCode(u"EN"_qs);
         QCOMPARE(dictionary.Vertaal(u"Jaar"_qs), u"Year"_qs);
 
@@ -153,23 +160,25 @@ private slots:
         changed[3] = u"Jaar;Jahr"_qs;
         QVERIFY(numtest::writeLines(path, changed));
         touchLater(path, 10);
-        waitPastRecheck();
+        clock.passRecheck();
         QCOMPARE(dictionary.Vertaal(u"Jaar"_qs), u"Jahr"_qs);
 
         // A new line at the end, picked up as well.
         changed.append(u"Land;Country"_qs);
         QVERIFY(numtest::writeLines(path, changed));
         touchLater(path, 20);
-        waitPastRecheck();
+        clock.passRecheck();
         QCOMPARE(dictionary.Vertaal(u"Land"_qs), u"Country"_qs);
     }
 
     void removedFileFallsBackToDutch() {
         Dictionary dictionary(m_local);
+        SteppedClock clock;
+        clock.attach(dictionary);
         dictionary.setLanguageCode(u"EN"_qs);
         QCOMPARE(dictionary.Vertaal(u"Jaar"_qs), u"Year"_qs);
         QVERIFY(QFile::remove(m_local + u"/Numarium.EN"_qs));
-        waitPastRecheck();
+        clock.passRecheck();
         QCOMPARE(dictionary.Vertaal(u"Jaar"_qs), u"Jaar"_qs);
         QCOMPARE(dictionary.languageCode(), u"NL"_qs);
     }

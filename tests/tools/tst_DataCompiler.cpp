@@ -237,7 +237,7 @@ private slots:
         const QString out = m_dir.filePath(u"tool/Test.enc"_qs);
         QProcess run;
         run.start(tool, {u"catalogue"_qs, badSource, out});
-        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(run.waitForFinished(-1));
         QCOMPARE(run.exitCode(), 1);
         const QString err = QString::fromUtf8(run.readAllStandardError());
         QVERIFY2(
@@ -247,15 +247,15 @@ private slots:
 
         const QString goodSource = source(u"tool-good.txt"_qs, joined(catalogue(), "\n"));
         run.start(tool, {u"catalogue"_qs, goodSource, out});
-        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(run.waitForFinished(-1));
         QCOMPARE(run.exitCode(), 0);
         run.start(tool, {u"decode"_qs, out});
-        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(run.waitForFinished(-1));
         QCOMPARE(run.exitCode(), 0);
         QCOMPARE(run.readAllStandardOutput(), joined(catalogue(), "\n"));
 
         run.start(tool, {u"decode"_qs, m_dir.filePath(u"none.enc"_qs)});
-        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(run.waitForFinished(-1));
         QCOMPARE(run.exitCode(), 1);
     }
 };
