@@ -112,4 +112,11 @@ RestartCheck checkRestartArguments(const QStringList& args) {
     return RestartCheck::Failed;
 }
 
+QString collectionArgument(const QStringList& args) {
+    if (args.isEmpty() || args.first().isEmpty() || args.first().startsWith(u'-')) {
+        return QString();
+    }
+    return QFileInfo(args.first()).absoluteFilePath();
+}
+
 } // namespace numarium

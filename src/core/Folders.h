@@ -48,4 +48,9 @@ QString lastExisting(const QStringList& candidates);
 enum class RestartCheck { NotRestarted, Installed, Failed };
 RestartCheck checkRestartArguments(const QStringList& argumentsAfterProgram);
 
+// The collection file named on the command line ("numarium file.ccf", as a file manager
+// starts the program), made absolute; empty when none is named. Options beginning with
+// "-" (the updater's restart) are not files.
+QString collectionArgument(const QStringList& argumentsAfterProgram);
+
 } // namespace numarium

@@ -73,6 +73,8 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
         m_program.prompter.information(error);
     }
 
+    m_collectionArgument = collectionArgument(arguments);
+
     // No language has been read yet, so these come out in Dutch.
     switch (checkRestartArguments(arguments)) {
     case RestartCheck::Failed:
@@ -129,7 +131,9 @@ void TForm1::FormShow() {
                             Vertaal(u"Pr."_qs), Vertaal(u"FDC."_qs), QString(),
                             Vertaal(u"Opmerking"_qs)});
 
-    if (s.rememberLastCollection && !s.collectionPath.isEmpty()) {
+    if (!m_collectionArgument.isEmpty()) {
+        LaadVerzameling(m_collectionArgument);
+    } else if (s.rememberLastCollection && !s.collectionPath.isEmpty()) {
         LaadVerzameling(s.collectionPath);
     }
     if (s.showCollectionWindowOnOpen && m_form2 != nullptr) {

@@ -253,6 +253,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Program& m_program;
+    // A collection named on the command line, opened at start instead of the remembered one.
+    QString m_collectionArgument;
     TForm2* m_form2 = nullptr;
     TFormDialoog* m_dialoog = nullptr;
     QList<QLabel*> m_statusPanels;

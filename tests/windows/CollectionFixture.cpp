@@ -142,7 +142,7 @@ void CollectionFixture::make() {
     const QHash<QString, QString> env = environment;
     const EnvironmentLookup lookup = [env](const QString& name) { return env.value(name); };
     m_form1 =
-        std::make_unique<TForm1>(*m_program, dataFolder() + u"/numarium"_qs, QStringList(), lookup);
+        std::make_unique<TForm1>(*m_program, dataFolder() + u"/numarium"_qs, arguments, lookup);
     m_form2 = std::make_unique<TForm2>(*m_program, *m_form1);
     m_dialoog = std::make_unique<TFormDialoog>(m_form1.get());
     m_form1->setCompanions(m_form2.get(), m_dialoog.get());

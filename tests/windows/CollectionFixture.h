@@ -91,6 +91,8 @@ public:
 
     // Makes the program context and the three windows. The start-up counts as done, so
     // showing the main window repeats none of it; settings are the program's defaults.
+    // The command line after the program's name, as create() passes it.
+    QStringList arguments;
     numarium::TForm1& create();
     // Makes the windows with the start-up still to come, writes the configuration from
     // the settings the test put in place (via configure) and shows the main window.

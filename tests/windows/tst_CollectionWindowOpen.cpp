@@ -409,6 +409,43 @@ private slots:
         QCOMPARE(f.program().startingUp, false);
         QVERIFY(!f.prompter.informations().contains(NotFound));
     }
+
+    // "numarium file.ccf", as a file manager starts it: that collection instead of the
+    // remembered one.
+    void commandLineCollection_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("notFound");
+        QTest::addRow("named file") << u"andere.ccf"_qs << QStringList{u"15"_qs} << false;
+        QTest::addRow("missing file") << u"weg.ccf"_qs << QStringList() << true;
+        QTest::addRow("the updater's restart is no file")
+            << u"-updated"_qs << QStringList{u"4"_qs, u"8"_qs} << false;
+    }
+    void commandLineCollection() {
+        QFETCH(QString, argument);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, notFound);
+        CollectionFixture f;
+        const QString remembered =
+            f.writeCollection(u"munten.ccf"_qs, {numtest::coin(4), numtest::coin(8)});
+        const QString other = f.writeCollection(u"andere.ccf"_qs, {numtest::coin(15)});
+        QVERIFY(!other.isEmpty());
+        // A relative name is taken from the folder the program was started in.
+        const QString startedIn = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(remembered).absolutePath()));
+        f.arguments = {argument};
+        f.start([&](Settings& s) {
+            s.collectionPath = remembered;
+            s.rememberLastCollection = true;
+        });
+        QDir::setCurrent(startedIn);
+
+        QCOMPARE(f.column(0), shown);
+        QCOMPARE(f.prompter.informations().contains(NotFound), notFound);
+        if (shown == QStringList{u"15"_qs}) {
+            QCOMPARE(f.program().settings.collectionPath, other);
+        }
+    }
 };
 
 NUMARIUM_TEST(CollectionWindowOpenTest)
