@@ -97,11 +97,8 @@ class DealersWindowTest final : public QObject {
 
     // Countries in a file order that differs from their English order, one with several
     // regions and entries of every kind the card shows.
-    static QStringList directory(const QStringList& firstEntryOfNetherlands = {}) {
+    static QStringList directory() {
         QList<QStringList> dutch;
-        if (!firstEntryOfNetherlands.isEmpty()) {
-            dutch << firstEntryOfNetherlands;
-        }
         dutch << entry(u"1;01-01-2026;01-01-2027"_qs, u"Noord"_qs, u"Noord-Holland"_qs,
                        u"https://noord.example.org"_qs,
                        {u"Eerste"_qs, u"x"_qs, u"Derde"_qs, u""_qs, u"Vijfde"_qs})
@@ -301,14 +298,15 @@ private slots:
 
     // When the entry the window opens on is the faulty one, it is reported once.
     void faultyFirstEntryIsReportedOnce() {
-        writeDirectories(
-            directory(entry(u"3;01-01-2020;01-01-20x3"_qs, u"Eerst fout"_qs, u"Utrecht"_qs)));
-        m_program->setLanguageCode(u"NL"_qs); // Nederland sorts first in Dutch
+        writeDirectories(QStringList{u"Numarium handelaars"_qs, u"versie 1"_qs} +
+                         section(u"Oostenrijk"_qs, {entry(u"3;01-01-2020;01-01-20x3"_qs,
+                                                          u"Eerst fout"_qs, u"Wenen"_qs),
+                                                    entry(Permanent, u"Wien"_qs, u"Wenen"_qs)}));
         const auto window = open();
-        QCOMPARE(window->ComboBoxLand->currentText(), u"Belgi\u00eb"_qs);
-        choose(window->ComboBoxLand, u"Nederland"_qs);
         QCOMPARE(m_prompter.informations(), QStringList{u"\"20x3\" is an invalid integer"_qs});
-        QCOMPARE(window->ListBox1->count(), 8);
+        QCOMPARE(items(window->ListBox1), QStringList({u"Eerst fout"_qs, u"Wien"_qs}));
+        click(window->ListBox1, u"Wien"_qs);
+        QCOMPARE(window->LabelNaam2->text(), u"Wien"_qs);
     }
 
     void bottomLabel_data() {
