@@ -79,7 +79,7 @@ void TFormDealers::FormShow() {
                                             : Vertaal(u"Handelaars"_qs));
     setLabelCaptions();
     ListBox1->setAccessibleName(windowTitle());
-    guarded([this] {
+    const bool read = guarded([this] {
         const DealerDirectory directory = readDirectory();
         const QSignalBlocker blocker(ComboBoxLand);
         ComboBoxLand->clear();
@@ -88,12 +88,15 @@ void TFormDealers::FormShow() {
         ComboBoxLand->setCurrentIndex(0);
     });
     // The region step ends with the name step, which looks the first entry up; it is not
-    // run a second time, so a faulty first entry is reported once.
-    ComboBoxLandSelect();
+    // run a second time, so a faulty first entry is reported once. A file that cannot be
+    // read is reported once too, not again by every step.
+    if (read) {
+        ComboBoxLandSelect();
+    }
 }
 
 void TFormDealers::ComboBoxLandSelect() {
-    guarded([this] {
+    const bool read = guarded([this] {
         const DealerDirectory directory = readDirectory();
         const QSignalBlocker blocker(ComboBoxRegio);
         ComboBoxRegio->clear();
@@ -102,7 +105,9 @@ void TFormDealers::ComboBoxLandSelect() {
             ComboBoxLand->currentText(), [this](const QString& dutch) { return Vertaal(dutch); })));
         ComboBoxRegio->setCurrentIndex(0);
     });
-    ComboBoxRegioSelect();
+    if (read) {
+        ComboBoxRegioSelect();
+    }
 }
 
 void TFormDealers::ComboBoxRegioSelect() {
@@ -192,11 +197,13 @@ DealerDirectory TFormDealers::readDirectory() const {
         DealerDirectory::path(m_program.folders.dataFolder, m_program.dealersOrClubs));
 }
 
-void TFormDealers::guarded(const std::function<void()>& step) {
+bool TFormDealers::guarded(const std::function<void()>& step) {
     try {
         step();
+        return true;
     } catch (const NumariumError& error) {
         m_program.prompter.information(error.message());
+        return false;
     }
 }
 

@@ -86,8 +86,9 @@ private:
     QString allRegions() const;
     // The directory as it is on disk now; every step reads it afresh.
     DealerDirectory readDirectory() const;
-    // Runs a step; an error it raises is shown with its own text and the window stays usable.
-    void guarded(const std::function<void()>& step);
+    // Runs a step; an error it raises is shown with its own text and the window stays
+    // usable. False when the step stopped on an error.
+    bool guarded(const std::function<void()>& step);
     // Red while the mouse is over a label, the tooltip-text colour otherwise.
     static void setHighlighted(QLabel* label, bool on);
 

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -307,6 +308,17 @@ private slots:
         QCOMPARE(items(window->ListBox1), QStringList({u"Eerst fout"_qs, u"Wien"_qs}));
         click(window->ListBox1, u"Wien"_qs);
         QCOMPARE(window->LabelNaam2->text(), u"Wien"_qs);
+    }
+
+    // The file gone between the menu's check and the window: one report, an empty window.
+    void unreadableFileIsReportedOnce() {
+        QVERIFY(QFile::remove(m_dir.filePath(u"Data/Dealers.enc"_qs)));
+        const auto window = open();
+        QCOMPARE(m_prompter.informations().size(), 1);
+        QVERIFY(m_prompter.informations().first().contains(u"Dealers.enc"_qs));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->ComboBoxLand->count(), 0);
+        QCOMPARE(window->ListBox1->count(), 0);
     }
 
     void bottomLabel_data() {
