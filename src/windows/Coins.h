@@ -106,6 +106,9 @@ public:
     void SpeedButtonFotosClick();
     void MenuItemStatsClick();
     void MenuItemAboutClick();
+    // The dealer and club directories (CoinsDirectory.cpp).
+    void MenuItemDealersClick();
+    void MenuItemClubsClick();
 
     // Web pages.
     void Browseto(const QString& url);
@@ -245,6 +248,7 @@ private:
     void connectCoinHandlers();       // CoinsCoin.cpp
     void connectWebHandlers();        // CoinsWeb.cpp
     void connectCollectionHandlers(); // CoinsCollection.cpp
+    void connectDirectoryHandlers();  // CoinsDirectory.cpp
     // The open collection's part of the statistics.
     void fillCollectionFigures(CatalogueStatistics::Input& figures);
     void fillFilterLists(const LoadResult& result);

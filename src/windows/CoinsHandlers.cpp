@@ -28,6 +28,7 @@ void TForm1::connectHandlers() {
     connectCoinHandlers();
     connectWebHandlers();
     connectCollectionHandlers();
+    connectDirectoryHandlers();
 }
 
 void TForm1::MenuItemModeVerzamelingClick() {

@@ -288,27 +288,44 @@ private slots:
         QCOMPARE(read, entries);
     }
 
-    // The dealer directory shows every kind of listing the window handles.
-    void dealersCoverEveryListingKind() {
-        const DealerDirectory d = DealerDirectory::read(stage(u"Data/Dealers.enc"_qs));
+    // Both directories show every path of the window in the running program: several
+    // countries, one with several regions and one with a single region, an expired entry
+    // and one with five remark lines. The dealers also hold every kind of listing.
+    void directoriesShowEveryPathOfTheWindow_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("everyType");
+        QTest::addRow("dealers") << u"Dealers"_qs << true;
+        QTest::addRow("clubs") << u"Clubs"_qs << false;
+    }
+    void directoriesShowEveryPathOfTheWindow() {
+        QFETCH(QString, file);
+        QFETCH(bool, everyType);
+        const DealerDirectory d = DealerDirectory::read(stage(u"Data/"_qs + file + u".enc"_qs));
         QSet<QString> types;
         QSet<QString> regions;
+        bool singleRegion = false;
         bool expired = false;
         bool fiveRemarks = false;
         for (const DirectorySection& s : d.sections()) {
+            QSet<QString> own;
             for (const TDealer& e : s.entries) {
                 types.insert(e.listingType);
+                own.insert(e.region);
                 regions.insert(s.country + u'/' + e.region);
                 expired = expired || !ListingValid(e, QDate::currentDate());
                 fiveRemarks = fiveRemarks || !e.remarks[4].isEmpty();
             }
+            singleRegion = singleRegion || own.size() == 1;
         }
-        for (const char* t : {"1", "3", "V1", "V3", "X", "VX"}) {
-            QVERIFY2(types.contains(QString::fromLatin1(t)), t);
+        if (everyType) {
+            for (const char* t : {"1", "3", "V1", "V3", "X", "VX"}) {
+                QVERIFY2(types.contains(QString::fromLatin1(t)), t);
+            }
+            QVERIFY(types.size() > 6); // and one without a rule
         }
-        QVERIFY(types.size() > 6); // and one without a rule
         QVERIFY(d.sections().size() >= 3);
         QVERIFY(regions.size() > d.sections().size());
+        QVERIFY(singleRegion);
         QVERIFY(expired);
         QVERIFY(fiveRemarks);
     }
