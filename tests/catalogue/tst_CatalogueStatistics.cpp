@@ -155,7 +155,7 @@ private slots:
         CatalogueStatistics s = CatalogueStatistics::gather(in);
         QCOMPARE(s.catalogueFile, u"f.enc"_qs);
         QCOMPARE(s.coinsInCatalogue, u"0"_qs);
-        QCOMPARE(s.collectionValue, u"1234,5 €"_qs);
+        QCOMPARE(s.collectionValue, u"1.234,50 €"_qs);
         // Without a collection only the value line is filled.
         QVERIFY(s.collectionFile.isEmpty() && s.collectionName.isEmpty() &&
                 s.coinsInCollection.isEmpty());
@@ -169,7 +169,7 @@ private slots:
         s = CatalogueStatistics::gather(in);
         QCOMPARE(s.collectionName, u"Jan: Nederland"_qs);
         QCOMPARE(s.coinsInCollection, u"12"_qs);
-        QCOMPARE(s.collectionValue, u"0 €"_qs);
+        QCOMPARE(s.collectionValue, u"0,00 €"_qs);
         QVERIFY(s.coinsInCatalogue.isEmpty()); // the catalogue file is gone
     }
 };
