@@ -33,7 +33,7 @@ QStringList CatalogueStatistics::readDescription(const QString& path, const QStr
 
 CatalogueStatistics CatalogueStatistics::gather(const Input& in) {
     CatalogueStatistics s;
-    s.collectionValue = formatGeneral(in.totalCatalogueValue) + u' ' + in.collectionCurrency;
+    s.collectionValue = formatMoneyGrouped(in.totalCatalogueValue) + u' ' + in.collectionCurrency;
     s.catalogueFile = in.currentCatalogueFile;
     s.catalogueName = in.catalogueName;
     if (in.collectionPath.size() > 1) {

@@ -32,7 +32,7 @@ struct CatalogueStatistics {
     QString collectionFile;   // these three stay empty without an open collection
     QString collectionName;
     QString coinsInCollection;
-    QString collectionValue; // always: "1234,5 €"
+    QString collectionValue; // always, in full: "1.234,50 €"
     QStringList description;
     QString error; // the catalogue could not be read; the rest is filled
 

@@ -37,20 +37,8 @@ CoinFilter::CoinFilter(Criteria criteria)
       m_searchUpper(asciiUpper(m_criteria.searchText)) {}
 
 int CoinFilter::yearNumber(QByteArrayView year) {
-    // Plain four-digit years are by far the most common; read them without a text.
-    if (!year.isEmpty() && year.size() <= 9) {
-        int value = 0;
-        bool plain = true;
-        for (char c : year) {
-            if (c < '0' || c > '9') {
-                plain = false;
-                break;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (plain) {
-            return value;
-        }
+    if (const auto value = parseInteger(year)) {
+        return *value;
     }
     return toInteger(QString::fromUtf8(year));
 }

@@ -1,5 +1,6 @@
-// Price conversion. The byte path parses and formats the common price forms itself, exactly
-// as the shared number helpers do, and hands everything else to them.
+// Price conversion. Prices are read with the shared number parser; the byte path writes the
+// common results itself, exactly as the shared money formatter would, and hands the rest
+// to it.
 #include "DisplayCurrency.h"
 
 #include "core/Numbers.h"
@@ -11,49 +12,6 @@
 namespace numarium {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// "123", "-12,50": the forms written by the catalogue tools, read as a whole number of
-// units and a count of decimals. Anything else (blanks, a plus sign, exponents, a lone
-// comma, more than 15 digits) takes the general path.
-bool parsePlainDecimal(QByteArrayView text, double& value) {
-    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == '-';
-    if (negative) {
-        ++i;
-    }
-    qint64 units = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool comma = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            units = units * 10 + (c - '0');
-            ++digits;
-            decimals += comma ? 1 : 0;
-        } else if (c == ',' && !comma && digits > 0) {
-            comma = true;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0 || digits > 15 || (comma && decimals == 0)) {
-        return false;
-    }
-    // Both operands are exact, so the one rounding of the division gives the nearest
-    // double to the decimal text, as a full decimal parser would.
-    value = double(units) / Powers[decimals];
-    if (negative) {
-        value = -value;
-    }
-    return true;
-}
 
 // Writes value as "1.234,56" into buf and returns the length, or 0 when the general path
 // should do it: values beyond whole-cent precision of a double, and values exactly half a
@@ -104,15 +62,6 @@ qsizetype writeMoney(double value, char* buf) {
     return len;
 }
 
-bool hasDigit(QByteArrayView text) {
-    for (char c : text) {
-        if (isDigit(c)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 DisplayCurrency::DisplayCurrency(QString symbol, double rate)
@@ -135,37 +84,29 @@ void DisplayCurrency::appendConverted(QByteArrayView price, QByteArray& out) con
 }
 
 void DisplayCurrency::appendConverted(QByteArrayView price, double rate, QByteArray& out) {
-    // A text without any digit is never a number ("-", empty): the usual case for
-    // prices not given, and cheap to recognise.
-    if (std::isnan(rate) || !hasDigit(price)) {
+    const auto value = std::isnan(rate) ? std::nullopt : parseDecimal(price);
+    if (!value) {
         out.append(price);
         return;
     }
-    double value = 0;
-    if (parsePlainDecimal(price, value)) {
-        char buf[32];
-        if (const qsizetype len = writeMoney(value * rate, buf); len > 0) {
-            out.append(buf, len);
-            return;
-        }
+    char buf[32];
+    if (const qsizetype len = writeMoney(*value * rate, buf); len > 0) {
+        out.append(buf, len);
+        return;
     }
-    out.append(converted(price, rate).toUtf8());
+    out.append(formatMoneyGrouped(*value * rate).toUtf8());
 }
 
 QString DisplayCurrency::converted(QByteArrayView price, double rate) {
-    if (std::isnan(rate) || !hasDigit(price)) {
+    const auto value = std::isnan(rate) ? std::nullopt : parseDecimal(price);
+    if (!value) {
         return QString::fromUtf8(price);
     }
-    double value = 0;
-    if (parsePlainDecimal(price, value)) {
-        char buf[32];
-        if (const qsizetype len = writeMoney(value * rate, buf); len > 0) {
-            return QString::fromLatin1(buf, len);
-        }
+    char buf[32];
+    if (const qsizetype len = writeMoney(*value * rate, buf); len > 0) {
+        return QString::fromLatin1(buf, len);
     }
-    const QString text = QString::fromUtf8(price);
-    const auto general = parseDecimal(text);
-    return general ? formatMoneyGrouped(*general * rate) : text;
+    return formatMoneyGrouped(*value * rate);
 }
 
 } // namespace numarium

@@ -285,10 +285,10 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
             const auto oldValue = parseDecimal(CollectionRecord::firstField(piece.text(7)));
             const auto newValue =
                 GradeScale::catalogueValue(*coin, *grade, m_displayRate, collectionRate);
-            // Values are stored with two decimals; a difference beyond them is no change
-            // the user could see, and counting it would report changes on every run.
+            // Compared as numbers: a stored "12,501" (typed by hand) differs from 12,504 and
+            // is rewritten in the program's own two-decimal form.
             const bool changed = oldValue.has_value() != newValue.has_value() ||
-                                 (oldValue && formatMoney(*oldValue) != formatMoney(*newValue));
+                                 (oldValue && *oldValue != *newValue);
             if (changed) {
                 piece.setLine(
                     7, QByteArray((newValue ? formatMoney(*newValue) : u"-"_qs).toUtf8() + ";1"));

@@ -124,7 +124,8 @@ SaveResult CollectionFile::RewriteCollectionHeader(const QString& owner, const Q
 }
 
 int CollectionFile::coinCountFromText(const QString& text) {
-    const auto n = parseInteger(text);
+    // Typed into an edit box, where a blank cannot be seen; the count is never stored.
+    const auto n = parseInteger(text.trimmed());
     return n && *n >= 1 ? *n : 1;
 }
 

@@ -38,35 +38,6 @@ QByteArrayView listBytes(const CollectionPiece& record, qsizetype index, QByteAr
     return storage;
 }
 
-// A catalogue value as the collection stores it, "12,50": digits and at most one comma.
-// Anything else goes to the general parser, which accepts more forms.
-std::optional<double> valueOf(QByteArrayView text) {
-    constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-    qint64 digits = 0;
-    int decimals = -1;
-    int count = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++count > 15) {
-                return parseDecimal(QString::fromUtf8(text));
-            }
-            digits = digits * 10 + (c - '0');
-            if (decimals >= 0 && ++decimals > 6) {
-                return parseDecimal(QString::fromUtf8(text));
-            }
-        } else if (c == ',' && decimals < 0) {
-            decimals = 0;
-        } else {
-            return parseDecimal(QString::fromUtf8(text));
-        }
-    }
-    if (count == 0) {
-        return parseDecimal(QString::fromUtf8(text));
-    }
-    // Both operands are exact, so the division rounds as a decimal parser would.
-    return double(digits) / Powers[std::max(decimals, 0)];
-}
-
 // The texts that repeat from record to record (countries, nominal values, years, grades)
 // are decoded and translated once per read; their rows share one copy, and a text seen
 // for the first time is noted in the contents' lists of distinct texts.
@@ -198,7 +169,7 @@ std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Tra
         row.grade = texts.grade(CollectionRecord::field(listBytes(piece, 6, storage), 0, 2));
         const QByteArrayView value = CollectionRecord::field(listBytes(piece, 7, storage), 0, 2);
         row.catalogueValue = QString::fromUtf8(value);
-        if (const auto number = valueOf(value)) {
+        if (const auto number = parseDecimal(value)) {
             out.totalCatalogueValue += *number;
         }
         if (!keep || keep(row)) {

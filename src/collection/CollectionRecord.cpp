@@ -9,23 +9,7 @@ std::optional<int> CollectionRecord::numberOf(QByteArrayView line) {
     if (line.size() < 2 || line.front() != '[') {
         return std::nullopt;
     }
-    const QByteArrayView rest = line.sliced(1);
-    // The common case, plain digits, without building a text.
-    if (rest.size() <= 9) {
-        int value = 0;
-        bool digits = true;
-        for (char c : rest) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (digits) {
-            return value;
-        }
-    }
-    return parseInteger(QString::fromLatin1(rest));
+    return parseInteger(line.sliced(1));
 }
 
 QStringList CollectionRecord::splitFields(const QString& line, int count) {

@@ -3,7 +3,6 @@
 #include "core/Numbers.h"
 #include "core/Translatable.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
 
@@ -40,13 +39,13 @@ const std::array<Grade, GradeScale::GradeCount>& grades() {
 std::optional<double> priceOf(const CatalogueCoin& coin, Price which) {
     switch (which) {
     case Price::Fr:
-        return GradeScale::parsePrice(coin.priceFr);
+        return parseDecimal(coin.priceFr);
     case Price::ZFr:
-        return GradeScale::parsePrice(coin.priceZFr);
+        return parseDecimal(coin.priceZFr);
     case Price::Pr:
-        return GradeScale::parsePrice(coin.pricePr);
+        return parseDecimal(coin.pricePr);
     case Price::FDC:
-        return GradeScale::parsePrice(coin.priceFDC);
+        return parseDecimal(coin.priceFDC);
     case Price::None:
         break;
     }
@@ -63,17 +62,12 @@ QString GradeScale::gradeName(int gradeNumber) {
 }
 
 std::optional<int> GradeScale::gradeNumber(const QString& stored) {
-    if (stored.isEmpty() || stored.size() > 2 || stored.startsWith(u'0')) {
+    // Only the program's own form counts: "7", never "07" or "7.000".
+    if (stored.size() > 2 || stored.startsWith(u'0')) {
         return std::nullopt;
     }
-    int n = 0;
-    for (QChar ch : stored) {
-        if (ch < u'0' || ch > u'9') {
-            return std::nullopt;
-        }
-        n = n * 10 + (ch.unicode() - u'0');
-    }
-    if (n < 1 || n > GradeCount) {
+    const auto n = parseInteger(stored);
+    if (!n || *n < 1 || *n > GradeCount) {
         return std::nullopt;
     }
     return n;
@@ -92,21 +86,6 @@ QStringList GradeScale::gradeList(const Translator& translate) {
         list.append(translated(translate, gradeName(n)));
     }
     return list;
-}
-
-std::optional<double> GradeScale::parsePrice(const QString& text) {
-    if (const auto v = parseDecimal(text)) {
-        return v;
-    }
-    // The display conversion groups thousands with "."; a comma is the only decimal mark,
-    // so a "." can only be such a separator, and then only between groups of three.
-    static const QRegularExpression grouped(uR"(^\s*[-+]?\d{1,3}(\.\d{3})+(,\d*)?\s*$)"_qs);
-    if (!grouped.match(text).hasMatch()) {
-        return std::nullopt;
-    }
-    QString plain = text;
-    plain.remove(u'.');
-    return parseDecimal(plain);
 }
 
 std::optional<double> GradeScale::catalogueValue(const CatalogueCoin& coin, int gradeNumber,

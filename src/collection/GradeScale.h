@@ -37,10 +37,6 @@ public:
     // The same as a text with two decimals and a decimal comma, "-" where there is none.
     static QString catalogueValueText(const CatalogueCoin& coin, int gradeNumber,
                                       double displayRate, double collectionRate);
-
-    // A price as the catalogue window shows it: decimal comma, and "." between groups of
-    // three digits when the display currency is not the euro.
-    static std::optional<double> parsePrice(const QString& text);
 };
 
 } // namespace numarium

@@ -2,30 +2,138 @@
 
 #include "Errors.h"
 
+#include <charconv>
+#include <climits>
 #include <cmath>
+#include <string>
 
 namespace numarium {
 
-std::optional<double> parseDecimal(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.contains(u'.')) {
-        return std::nullopt;
+namespace {
+
+// What a scan learned about a number text: its sign, its digits as a whole number of units
+// (when they fit) and how many of them are decimals.
+struct Scanned {
+    bool negative = false;
+    quint64 units = 0;
+    bool unitsOverflow = false;
+    int decimals = 0;
+};
+
+template <typename Ch> bool isDigit(Ch c) {
+    return c >= Ch('0') && c <= Ch('9');
+}
+
+// Checks the text against the one grammar and gathers its digits. Blanks, signs other than
+// a leading "-", exponents and every character outside the grammar make it no number.
+template <typename Ch> bool scan(const Ch* p, qsizetype n, bool allowDecimals, Scanned& out) {
+    qsizetype i = 0;
+    if (i < n && p[i] == Ch('-')) {
+        out.negative = true;
+        ++i;
     }
-    QString c = t;
-    c.replace(u',', u'.');
-    // QString::toDouble uses the C locale: "." decimal point, no grouping.
-    bool ok = false;
-    const double v = c.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || t.count(u',') > 1) {
-        return std::nullopt;
-    }
-    // toDouble accepts "inf", "nan" and hex forms; a price never looks like that.
-    for (QChar ch : t) {
-        if (!(ch.isDigit() || ch == u',' || ch == u'-' || ch == u'+' || ch == u'e' || ch == u'E')) {
-            return std::nullopt;
+    auto take = [&out](Ch c) {
+        const unsigned d = unsigned(c - Ch('0'));
+        if (out.units <= (ULLONG_MAX - 9) / 10) {
+            out.units = out.units * 10 + d;
+        } else {
+            out.unitsOverflow = true;
+        }
+    };
+    qsizetype group = 0; // digits since the start or the last "."
+    bool grouped = false;
+    for (; i < n; ++i) {
+        const Ch c = p[i];
+        if (isDigit(c)) {
+            take(c);
+            ++group;
+        } else if (c == Ch('.')) {
+            // "1.234": the first group has one to three digits, every later one exactly three.
+            if (group == 0 || (grouped ? group != 3 : group > 3)) {
+                return false;
+            }
+            grouped = true;
+            group = 0;
+        } else {
+            break;
         }
     }
-    return v;
+    if (group == 0 || (grouped && group != 3)) {
+        return false;
+    }
+    if (i < n && p[i] == Ch(',') && allowDecimals) {
+        for (++i; i < n && isDigit(p[i]); ++i) {
+            take(p[i]);
+            ++out.decimals;
+        }
+        if (out.decimals == 0) {
+            return false;
+        }
+    }
+    return i == n;
+}
+
+// The nearest double to a text that passed the scan. Digits that fit a double exactly,
+// divided by an exact power of ten, round once, as a full decimal parser would; longer
+// texts go to the standard library's correctly rounded conversion.
+template <typename Ch>
+std::optional<double> decimalValue(const Ch* p, qsizetype n, const Scanned& s) {
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double value = 0;
+    if (!s.unitsOverflow && s.units <= (quint64(1) << 53) && s.decimals < int(std::size(Powers))) {
+        value = double(s.units) / Powers[s.decimals];
+    } else {
+        std::string plain;
+        plain.reserve(size_t(n));
+        for (qsizetype i = 0; i < n; ++i) {
+            if (isDigit(p[i])) {
+                plain.push_back(char(p[i]));
+            } else if (p[i] == Ch(',')) {
+                plain.push_back('.');
+            }
+        }
+        const char* end = plain.data() + plain.size();
+        const auto [ptr, ec] = std::from_chars(plain.data(), end, value, std::chars_format::fixed);
+        if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+            return std::nullopt; // too large (or too small) for a double
+        }
+    }
+    if (value == 0) {
+        return 0.0; // "-0" and "-0,00" are plain zero
+    }
+    return s.negative ? -value : value;
+}
+
+template <typename Ch> std::optional<double> parseDecimalChars(const Ch* p, qsizetype n) {
+    Scanned s;
+    if (!scan(p, n, true, s)) {
+        return std::nullopt;
+    }
+    return decimalValue(p, n, s);
+}
+
+template <typename Ch> std::optional<int> parseIntegerChars(const Ch* p, qsizetype n) {
+    Scanned s;
+    if (!scan(p, n, false, s) || s.unitsOverflow) {
+        return std::nullopt;
+    }
+    const quint64 limit = s.negative ? quint64(INT_MAX) + 1 : quint64(INT_MAX);
+    if (s.units > limit) {
+        return std::nullopt;
+    }
+    return s.negative ? int(-qint64(s.units)) : int(s.units);
+}
+
+} // namespace
+
+std::optional<double> parseDecimal(QStringView text) {
+    return parseDecimalChars(text.utf16(), text.size());
+}
+
+std::optional<double> parseDecimal(QByteArrayView text) {
+    return parseDecimalChars(text.data(), text.size());
 }
 
 double toDecimal(const QString& text) {
@@ -35,23 +143,12 @@ double toDecimal(const QString& text) {
     throw ConversionError::invalidFloat(text);
 }
 
-std::optional<int> parseInteger(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        return std::nullopt;
-    }
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar ch = t.at(i);
-        if (!(ch.isDigit() && ch.unicode() < 128) && !(i == 0 && (ch == u'-' || ch == u'+'))) {
-            return std::nullopt;
-        }
-    }
-    bool ok = false;
-    const int v = t.toInt(&ok, 10);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return v;
+std::optional<int> parseInteger(QStringView text) {
+    return parseIntegerChars(text.utf16(), text.size());
+}
+
+std::optional<int> parseInteger(QByteArrayView text) {
+    return parseIntegerChars(text.data(), text.size());
 }
 
 int toInteger(const QString& text) {
@@ -74,6 +171,9 @@ QString formatMoneyGrouped(double value) {
     QString s = formatMoney(value);
     const bool negative = s.startsWith(u'-');
     const qsizetype comma = s.indexOf(u',');
+    if (comma < 0) {
+        return s; // "inf" or "nan": a sum beyond any real amount, shown as it is
+    }
     QString integer = s.mid(negative ? 1 : 0, comma - (negative ? 1 : 0));
     for (qsizetype pos = integer.size() - 3; pos > 0; pos -= 3) {
         integer.insert(pos, u'.');

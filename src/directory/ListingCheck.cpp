@@ -2,6 +2,7 @@
 #include "ListingCheck.h"
 
 #include "core/Errors.h"
+#include "core/Numbers.h"
 
 #include <QCryptographicHash>
 
@@ -10,15 +11,12 @@ namespace numarium {
 namespace {
 
 int digitsAt(const QString& text, qsizetype from, qsizetype count) {
+    // A date field has a fixed width, so it can hold neither a sign nor a group separator.
     const QString piece = text.mid(from, count);
-    bool allDigits = piece.size() == count;
-    for (QChar c : piece) {
-        allDigits = allDigits && c >= u'0' && c <= u'9';
-    }
-    if (!allDigits) {
+    if (piece.size() != count || piece.startsWith(u'-') || piece.contains(u'.')) {
         throw ConversionError::invalidInteger(piece);
     }
-    return piece.toInt();
+    return toInteger(piece);
 }
 
 // The check is tied to this build's key so that it cannot be made up from the file alone.

@@ -227,11 +227,20 @@ private slots:
                  (QStringList{u"1850"_qs, u"1899"_qs, u"1901"_qs, u"950"_qs, u"z"_qs}));
     }
 
+    void nonIntegerYearEndsAFilteredLoad_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addRow("year range") << u"1850/51"_qs;
+        QTest::addRow("blank before") << u" 1851"_qs;
+        QTest::addRow("plus sign") << u"+1851"_qs;
+        QTest::addRow("exponent") << u"1851E0"_qs;
+    }
     void nonIntegerYearEndsAFilteredLoad() {
+        QFETCH(QString, year);
         const QString path = m_dir.filePath(u"bad-year.enc"_qs);
         QVERIFY(writeEncodedLines(
-            path, catalogueHeader() + coinType(u"T"_qs, u"v"_qs, u"p"_qs,
-                                               {u"A;1850;"_qs, u"B;1850/51;"_qs, u"C;1852;"_qs})));
+            path,
+            catalogueHeader() + coinType(u"T"_qs, u"v"_qs, u"p"_qs,
+                                         {u"A;1850;"_qs, u"B;"_qs + year + u';', u"C;1852;"_qs})));
         LoadRequest r;
         r.fileName = path;
         r.yearFrom = 1800;
@@ -240,15 +249,14 @@ private slots:
         const LoadResult result = loadCatalogue(r, sink);
         QCOMPARE(result.status, LoadResult::Status::Failed);
         QVERIFY(result.conversionError);
-        QCOMPARE(result.error, u"\"1850/51\" is an invalid integer"_qs);
+        QCOMPARE(result.error, u'"' + year + u"\" is an invalid integer"_qs);
         QCOMPARE(sink.column(CatalogueRow::CatalogueNumber), QStringList{u"A"_qs}); // kept
 
         // Without filters the year is only shown.
         r.yearFrom = r.yearTo = 0;
         RecordingSink all;
         QCOMPARE(loadCatalogue(r, all).status, LoadResult::Status::Loaded);
-        QCOMPARE(all.column(CatalogueRow::Year),
-                 (QStringList{u"1850"_qs, u"1850/51"_qs, u"1852"_qs}));
+        QCOMPARE(all.column(CatalogueRow::Year), (QStringList{u"1850"_qs, year, u"1852"_qs}));
     }
 
     void sectionLineInsideABlockBecomesAnEmptyRow() {

@@ -142,6 +142,28 @@ private slots:
         QCOMPARE(CatalogueStatistics::gather(in).description, shown);
     }
 
+    // A yen collection passes a million quickly; its value is written in full, never as
+    // "6,76615e+06".
+    void collectionValueInFull_data() {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("millions of yen") << 6766150.0 << u"Y"_qs << u"6.766.150,00 Y"_qs;
+        QTest::addRow("cents kept past a million") << 1234567.89 << u"$"_qs << u"1.234.567,89 $"_qs;
+        QTest::addRow("below a thousand") << 17.5 << u"£"_qs << u"17,50 £"_qs;
+        QTest::addRow("nothing") << 0.0 << u"€"_qs << u"0,00 €"_qs;
+        QTest::addRow("removals that left a tiny negative") << -0.000001 << u"€"_qs << u"0,00 €"_qs;
+    }
+    void collectionValueInFull() {
+        QFETCH(double, total);
+        QFETCH(QString, currency);
+        QFETCH(QString, shown);
+        CatalogueStatistics::Input in;
+        in.totalCatalogueValue = total;
+        in.collectionCurrency = currency;
+        QCOMPARE(CatalogueStatistics::gather(in).collectionValue, shown);
+    }
+
     void figures() {
         const QString path = m_dir.filePath(u"f.enc"_qs);
         QVERIFY(writeEncodedLines(path, catalogueHeader()));
@@ -155,7 +177,7 @@ private slots:
         CatalogueStatistics s = CatalogueStatistics::gather(in);
         QCOMPARE(s.catalogueFile, u"f.enc"_qs);
         QCOMPARE(s.coinsInCatalogue, u"0"_qs);
-        QCOMPARE(s.collectionValue, u"1234,5 €"_qs);
+        QCOMPARE(s.collectionValue, u"1.234,50 €"_qs);
         // Without a collection only the value line is filled.
         QVERIFY(s.collectionFile.isEmpty() && s.collectionName.isEmpty() &&
                 s.coinsInCollection.isEmpty());
@@ -169,7 +191,7 @@ private slots:
         s = CatalogueStatistics::gather(in);
         QCOMPARE(s.collectionName, u"Jan: Nederland"_qs);
         QCOMPARE(s.coinsInCollection, u"12"_qs);
-        QCOMPARE(s.collectionValue, u"0 €"_qs);
+        QCOMPARE(s.collectionValue, u"0,00 €"_qs);
         QVERIFY(s.coinsInCatalogue.isEmpty()); // the catalogue file is gone
     }
 };

@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 #include "TestRegistry.h"
 #include "catalogue/CoinLookup.h"
+#include "collection/GradeScale.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,41 @@ private slots:
         QCOMPARE(r.coin.type.description, description);
         QCOMPARE(r.coin.photoFolder, u"NL"_qs);
         QCOMPARE(r.coin.countryLabel, u"Nederland"_qs);
+    }
+
+    // A grouped euro price is converted for the "$" column like any other, and the grade's
+    // value taken from the shown price comes back to the catalogue's euro amount.
+    void groupedPriceShownAndValued_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<double>("displayRate");
+        QTest::addColumn<double>("collectionRate");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("value");
+        QTest::addRow("euro shown, euro collection")
+            << u"€"_qs << 1.0 << 1.0 << u"1.234,56"_qs << u"1234,56"_qs;
+        QTest::addRow("dollar shown, euro collection")
+            << u"$"_qs << 1.25 << 1.0 << u"1.543,20"_qs << u"1234,56"_qs;
+        QTest::addRow("dollar shown, dollar collection")
+            << u"$"_qs << 1.25 << 1.25 << u"1.543,20"_qs << u"1543,20"_qs;
+        QTest::addRow("yen shown, pound collection")
+            << u"Y"_qs << 130.0 << 0.8 << u"160.492,80"_qs << u"987,65"_qs;
+    }
+    void groupedPriceShownAndValued() {
+        QFETCH(QString, symbol);
+        QFETCH(double, displayRate);
+        QFETCH(double, collectionRate);
+        QFETCH(QString, shown);
+        QFETCH(QString, value);
+        const QString path = m_dir.filePath(u"grouped.enc"_qs);
+        QVERIFY(writeEncodedLines(path, catalogueHeader() + QStringList{u"<Wilhelmina>"_qs} +
+                                            coinType(u"Type G"_qs, u"10 gulden"_qs, u"NL-10g"_qs,
+                                                     {u"G1;1912;5;1.234,56;-;;-;;"_qs})));
+        const CoinLookupResult r =
+            CoinLookup(DisplayCurrency(symbol, displayRate)).find(path, u"G1"_qs);
+        QVERIFY(r.found());
+        QCOMPARE(r.coin.priceFr, shown);
+        const int fraai = 5;
+        QCOMPARE(GradeScale::catalogueValueText(r.coin, fraai, displayRate, collectionRate), value);
     }
 
     void wholeCoinInTheDisplayCurrency() {

@@ -19,8 +19,15 @@ private slots:
         QTest::addRow("dollar") << u"$"_qs << 1.3945 << u"12,5"_qs << u"17,43"_qs;
         QTest::addRow("not a number stays") << u"$"_qs << 1.3945 << u"-"_qs << u"-"_qs;
         QTest::addRow("empty stays") << u"$"_qs << 1.3945 << QString() << QString();
-        QTest::addRow("stored grouping is no number")
-            << u"$"_qs << 1.3945 << u"1.000"_qs << u"1.000"_qs;
+        // A euro price in the "$" column would be read as dollars by everyone after.
+        QTest::addRow("stored grouping is converted")
+            << u"$"_qs << 1.3945 << u"1.000"_qs << u"1.394,50"_qs;
+        QTest::addRow("grouped price with decimals")
+            << u"$"_qs << 1.25 << u"1.234,56"_qs << u"1.543,20"_qs;
+        QTest::addRow("a dot that groups nothing stays")
+            << u"$"_qs << 2.0 << u"12.5"_qs << u"12.5"_qs;
+        QTest::addRow("exponent stays") << u"$"_qs << 2.0 << u"1,5E3"_qs << u"1,5E3"_qs;
+        QTest::addRow("plus sign stays") << u"$"_qs << 2.0 << u"+12,5"_qs << u"+12,5"_qs;
         QTest::addRow("text with digits stays")
             << u"$"_qs << 1.3945 << u"ca. 40"_qs << u"ca. 40"_qs;
         QTest::addRow("thousands grouped")
@@ -29,7 +36,8 @@ private slots:
             << u"Y"_qs << 123.345 << u"81000000000000"_qs << u"9.990.945.000.000.000,00"_qs;
         QTest::addRow("negative") << u"$"_qs << 2.0 << u"-1,5"_qs << u"-3,00"_qs;
         QTest::addRow("tiny negative has no sign") << u"$"_qs << 1.0 << u"-0,001"_qs << u"0,00"_qs;
-        QTest::addRow("blanks around a number") << u"$"_qs << 2.0 << u" 12,5 "_qs << u"25,00"_qs;
+        QTest::addRow("blanks around a number stay")
+            << u"$"_qs << 2.0 << u" 12,5 "_qs << u" 12,5 "_qs;
         QTest::addRow("half a cent rounds up") << u"$"_qs << 1.0 << u"0,125"_qs << u"0,13"_qs;
         QTest::addRow("euro keeps the text") << u"€"_qs << 1.0 << u"12,5"_qs << u"12,5"_qs;
     }

@@ -186,6 +186,16 @@ private slots:
             << u"-;1"_qs << 1;
         QTest::addRow("the same value written otherwise is no change")
             << u"5"_qs << u"10,0"_qs << prices << 1.0 << u"10,0;1"_qs << 0;
+        // Compared as numbers, not as their two-decimal texts.
+        QTest::addRow("a difference below a cent is a change")
+            << u"5"_qs << u"12,501"_qs << QStringList{u"12,504"_qs, u"-"_qs, u"-"_qs, u"-"_qs}
+            << 1.0 << u"12,50;1"_qs << 1;
+        QTest::addRow("the same number grouped is no change")
+            << u"5"_qs << u"1.500,00"_qs << QStringList{u"1500"_qs, u"-"_qs, u"-"_qs, u"-"_qs}
+            << 1.0 << u"1.500,00;1"_qs << 0;
+        QTest::addRow("an exponent is no number and is replaced")
+            << u"5"_qs << u"1,5E3"_qs << QStringList{u"1500"_qs, u"-"_qs, u"-"_qs, u"-"_qs} << 1.0
+            << u"1500,00;1"_qs << 1;
         QTest::addRow("a grade that is no grade number")
             << u"07"_qs << u"1,00"_qs << prices << 1.0 << u"1,00;1"_qs << 0;
         QTest::addRow("a coin the catalogue lacks")

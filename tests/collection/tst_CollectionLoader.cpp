@@ -102,6 +102,59 @@ private slots:
         QCOMPARE(r.selected->coin.number, 4);
     }
 
+    // Only a value in the program's number form adds to the total; "-" (no value) and a
+    // value of -1 are different things.
+    void totalAddsOnlyNumbers_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("total"); // with a second record worth 10,00
+        QTest::addRow("two decimals") << u"12,50"_qs << 22.5;
+        QTest::addRow("more decimals, not rounded") << u"12,501"_qs << 22.501;
+        QTest::addRow("grouped") << u"1.250,00"_qs << 1260.0;
+        QTest::addRow("no value") << u"-"_qs << 10.0;
+        QTest::addRow("minus one") << u"-1"_qs << 9.0;
+        QTest::addRow("exponent") << u"1,5E3"_qs << 10.0;
+        QTest::addRow("blank before") << u" 12,50"_qs << 10.0;
+        QTest::addRow("plus sign") << u"+5"_qs << 10.0;
+        QTest::addRow("decimal point") << u"12.50"_qs << 10.0;
+    }
+    void totalAddsOnlyNumbers() {
+        QFETCH(QString, value);
+        QFETCH(double, total);
+        writeCollection({coin(1, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"5"_qs, value),
+                         coin(2, u"België"_qs, u"5 frank"_qs, u"1850"_qs)});
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.state.coinCount, 2);
+        QCOMPARE(r.state.totalCatalogueValue, total);
+        QCOMPARE(r.rows.at(0).catalogueValue, value); // the list shows the text as stored
+    }
+
+    // A record starts with "[" and a whole number in the program's form; other lines that
+    // begin with "[" belong to no record.
+    void recordStartsNeedAPlainNumber_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("coins");
+        QTest::addColumn<int>("maxNumber");
+        QTest::addRow("plain") << u"[6"_qs << 2 << 6;
+        QTest::addRow("blank after the bracket") << u"[ 6"_qs << 1 << 2;
+        QTest::addRow("plus sign") << u"[+5"_qs << 1 << 2;
+        QTest::addRow("exponent") << u"[1E1"_qs << 1 << 2;
+        QTest::addRow("decimals") << u"[6,0"_qs << 1 << 2;
+    }
+    void recordStartsNeedAPlainNumber() {
+        QFETCH(QString, start);
+        QFETCH(int, coins);
+        QFETCH(int, maxNumber);
+        QStringList first = record(coin(6, u"België"_qs, u"5 frank"_qs, u"1850"_qs));
+        first[0] = start;
+        QStringList lines = header080(u"Jan"_qs, u"Munten"_qs) << QString();
+        lines += first;
+        lines += record(coin(2, u"België"_qs, u"5 frank"_qs, u"1850"_qs));
+        QVERIFY(writeLines(m_path, lines));
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.state.coinCount, coins);
+        QCOMPARE(r.state.maxCoinNumber, maxNumber);
+    }
+
     void rowsShowTranslatedCountryAndGrade() {
         m_dictionary->setLanguageCode(u"EN"_qs);
         RecordSpec sample = coin(3, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"5"_qs, u"12,50"_qs);
@@ -178,6 +231,10 @@ private slots:
             << QString() << QString() << u"1851"_qs << u"1900"_qs << QList<int>{1, 4};
         QTest::addRow("a year filter that is no number")
             << QString() << QString() << u"ND"_qs << u"1900"_qs << QList<int>();
+        QTest::addRow("a year filter with a blank")
+            << QString() << QString() << u" 1850"_qs << u"1900"_qs << QList<int>();
+        QTest::addRow("a year filter with a plus sign")
+            << QString() << QString() << u"1850"_qs << u"+1900"_qs << QList<int>();
     }
     void reloadFiltered() {
         QFETCH(QString, country);
@@ -188,7 +245,10 @@ private slots:
         writeCollection({coin(1, u"België"_qs, u"5 frank"_qs, u"1900"_qs),
                          coin(2, u"Albanië"_qs, u"1 lek"_qs, u"ND"_qs),
                          coin(3, u"Albanië"_qs, u"5 frank"_qs, u"1850"_qs),
-                         coin(4, u"België"_qs, u"2 frank"_qs, u"1900"_qs)});
+                         coin(4, u"België"_qs, u"2 frank"_qs, u"1900"_qs),
+                         // years that are no whole number never pass a year filter
+                         coin(5, u"België"_qs, u"5 frank"_qs, u"+1900"_qs),
+                         coin(6, u"België"_qs, u"5 frank"_qs, u" 1850"_qs)});
         CollectionFilter filter;
         if (!country.isEmpty()) {
             filter.country = country;

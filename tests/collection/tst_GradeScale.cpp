@@ -102,6 +102,10 @@ private slots:
             << u"1000,00"_qs;
         QTest::addRow("a dot that is no thousands group")
             << 5 << QStringList{u"12.5"_qs, u"-"_qs, u"-"_qs, u"-"_qs} << 1.0 << 1.0 << u"-"_qs;
+        QTest::addRow("an exponent is no price")
+            << 5 << QStringList{u"1,5E3"_qs, u"-"_qs, u"-"_qs, u"-"_qs} << 1.0 << 1.0 << u"-"_qs;
+        QTest::addRow("a blank before a price")
+            << 5 << QStringList{u" 12,50"_qs, u"-"_qs, u"-"_qs, u"-"_qs} << 1.0 << 1.0 << u"-"_qs;
         QTest::addRow("a display rate of zero gives no value")
             << 5 << prices << 0.0 << 1.0 << u"-"_qs;
         QTest::addRow("no thousands separator in the result")

@@ -5,12 +5,15 @@
 #include "core/Numbers.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace numarium;
 
 class NumbersTest final : public QObject {
     Q_OBJECT
 private slots:
+    // Every reader of prices, values, rates and totals goes through this one parser, from
+    // a text and from the bytes of a file alike; both must agree on every form.
     void parsesDecimalComma_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
@@ -19,46 +22,93 @@ private slots:
         QTest::addRow("rate with four decimals") << u"0,8926"_qs << true << 0.8926;
         QTest::addRow("trailing zeros") << u"123,3450"_qs << true << 123.345;
         QTest::addRow("negative whole") << u"-3"_qs << true << -3.0;
-        QTest::addRow("blanks around") << u"  1,3945 "_qs << true << 1.3945;
-        QTest::addRow("exponent") << u"1,5E3"_qs << true << 1500.0;
-        QTest::addRow("decimal point refused") << u"12.5"_qs << false << 0.0;
-        QTest::addRow("thousands dot refused") << u"1.234,50"_qs << false << 0.0;
+        QTest::addRow("negative decimals") << u"-0,5"_qs << true << -0.5;
+        QTest::addRow("leading zeros") << u"007,5"_qs << true << 7.5;
+        QTest::addRow("minus zero is zero") << u"-0,00"_qs << true << 0.0;
+        QTest::addRow("grouped price") << u"1.234,56"_qs << true << 1234.56;
+        QTest::addRow("grouped as the grid shows it") << u"1.250,00"_qs << true << 1250.0;
+        QTest::addRow("two groups, no decimals") << u"1.234.567"_qs << true << 1234567.0;
+        QTest::addRow("negative grouped") << u"-12.345,5"_qs << true << -12345.5;
+        QTest::addRow("three-digit first group") << u"999.000,01"_qs << true << 999000.01;
+        // Beyond what a double holds exactly: still the nearest double, as written.
+        QTest::addRow("beyond 2^53 rounds to nearest")
+            << u"9007199254740993"_qs << true << 9007199254740992.0;
+        QTest::addRow("many decimals") << u"0,300000000000000000000000001"_qs << true << 0.3;
+        QTest::addRow("long yen amount")
+            << u"12.345.678.901.234.567.890,5"_qs << true << 12345678901234567890.5;
+
+        QTest::addRow("blanks around") << u"  1,3945 "_qs << false << 0.0;
+        QTest::addRow("blank before") << u" 12,5"_qs << false << 0.0;
+        QTest::addRow("blank inside") << u"1 234,5"_qs << false << 0.0;
+        QTest::addRow("plus sign") << u"+12,5"_qs << false << 0.0;
+        QTest::addRow("exponent") << u"1,5E3"_qs << false << 0.0;
+        QTest::addRow("small exponent") << u"15e2"_qs << false << 0.0;
+        QTest::addRow("bare decimals") << u",5"_qs << false << 0.0;
+        QTest::addRow("negative bare decimals") << u"-,5"_qs << false << 0.0;
+        QTest::addRow("comma without decimals") << u"5,"_qs << false << 0.0;
+        QTest::addRow("decimal point") << u"12.5"_qs << false << 0.0;
+        QTest::addRow("rate with a point") << u"1.3945"_qs << false << 0.0;
+        QTest::addRow("group of two") << u"1.23,5"_qs << false << 0.0;
+        QTest::addRow("group of four") << u"1.2345"_qs << false << 0.0;
+        QTest::addRow("first group of four") << u"1234.567"_qs << false << 0.0;
+        QTest::addRow("groups in the decimals") << u"1,234.567"_qs << false << 0.0;
+        QTest::addRow("trailing point") << u"1."_qs << false << 0.0;
+        QTest::addRow("leading point") << u".123"_qs << false << 0.0;
+        QTest::addRow("two points") << u"1..234"_qs << false << 0.0;
         QTest::addRow("two commas") << u"1,2,3"_qs << false << 0.0;
         QTest::addRow("empty") << QString() << false << 0.0;
         QTest::addRow("blank") << u"   "_qs << false << 0.0;
         QTest::addRow("dash placeholder") << u"-"_qs << false << 0.0;
+        QTest::addRow("double minus") << u"--1"_qs << false << 0.0;
+        QTest::addRow("minus after digits") << u"1-"_qs << false << 0.0;
         QTest::addRow("word") << u"abc"_qs << false << 0.0;
         QTest::addRow("currency sign") << u"12,50€"_qs << false << 0.0;
         QTest::addRow("infinity") << u"inf"_qs << false << 0.0;
         QTest::addRow("not a number") << u"nan"_qs << false << 0.0;
         QTest::addRow("hex") << u"0x1A"_qs << false << 0.0;
+        QTest::addRow("arabic-indic digit") << u"\u0663"_qs << false << 0.0;
+        QTest::addRow("too large for a double") << (u"1"_qs + QString(400, u'0')) << false << 0.0;
     }
     void parsesDecimalComma() {
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(double, value);
         const std::optional<double> parsed = parseDecimal(text);
+        const std::optional<double> fromBytes = parseDecimal(QByteArrayView(text.toUtf8()));
         QCOMPARE(parsed.has_value(), valid);
+        QCOMPARE(fromBytes.has_value(), valid);
         if (valid) {
             QCOMPARE(*parsed, value);
+            QCOMPARE(*fromBytes, value);
             QCOMPARE(toDecimal(text), value);
+            QVERIFY(!std::signbit(*parsed) || value < 0); // never a minus zero
         } else {
             QVERIFY_THROWS_EXCEPTION(ConversionError, toDecimal(text));
         }
     }
 
+    // Years and record numbers: the same grammar without decimals.
     void parsesIntegers_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("value");
         QTest::addRow("plain") << u"42"_qs << true << 42;
-        QTest::addRow("negative with blanks") << u" -7 "_qs << true << -7;
-        QTest::addRow("plus sign") << u"+3"_qs << true << 3;
+        QTest::addRow("year") << u"1901"_qs << true << 1901;
+        QTest::addRow("negative") << u"-7"_qs << true << -7;
         QTest::addRow("leading zeros") << u"0012"_qs << true << 12;
+        QTest::addRow("grouped") << u"1.234"_qs << true << 1234;
         QTest::addRow("largest int") << u"2147483647"_qs << true << 2147483647;
+        QTest::addRow("smallest int") << u"-2147483648"_qs << true << int(-2147483648LL);
         QTest::addRow("too large") << u"2147483648"_qs << false << 0;
+        QTest::addRow("too small") << u"-2147483649"_qs << false << 0;
+        QTest::addRow("far too large") << u"99999999999999999999999"_qs << false << 0;
+        QTest::addRow("blank before year") << u" 1901"_qs << false << 0;
+        QTest::addRow("blanks around") << u" -7 "_qs << false << 0;
+        QTest::addRow("plus sign") << u"+1900"_qs << false << 0;
+        QTest::addRow("exponent") << u"1E3"_qs << false << 0;
         QTest::addRow("year range") << u"1850/51"_qs << false << 0;
         QTest::addRow("decimal comma") << u"1,5"_qs << false << 0;
+        QTest::addRow("zero decimals") << u"1,0"_qs << false << 0;
         QTest::addRow("decimal point") << u"1.0"_qs << false << 0;
         QTest::addRow("trailing letter") << u"12a"_qs << false << 0;
         QTest::addRow("blank inside") << u"1 2"_qs << false << 0;
@@ -73,10 +123,15 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, value);
         const std::optional<int> parsed = parseInteger(text);
+        const std::optional<int> fromBytes = parseInteger(QByteArrayView(text.toUtf8()));
         QCOMPARE(parsed.has_value(), valid);
+        QCOMPARE(fromBytes.has_value(), valid);
         if (valid) {
             QCOMPARE(*parsed, value);
+            QCOMPARE(*fromBytes, value);
             QCOMPARE(toInteger(text), value);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ConversionError, toInteger(text));
         }
     }
 
@@ -127,6 +182,12 @@ private slots:
         QTest::addRow("negative six digits") << -123456.0 << u"-123456,00"_qs << u"-123.456,00"_qs;
         QTest::addRow("large yen value")
             << 12345678901.5 << u"12345678901,50"_qs << u"12.345.678.901,50"_qs;
+        // A total past a million is written in full, never as "6,76615e+06".
+        QTest::addRow("million yen total") << 6766150.0 << u"6766150,00"_qs << u"6.766.150,00"_qs;
+        // Exact halves (in binary too) round away from zero, either sign.
+        QTest::addRow("half cent up") << 1.125 << u"1,13"_qs << u"1,13"_qs;
+        QTest::addRow("half cent down") << -1.125 << u"-1,13"_qs << u"-1,13"_qs;
+        QTest::addRow("half cent below one") << 0.375 << u"0,38"_qs << u"0,38"_qs;
     }
     void formatsMoney() {
         QFETCH(double, value);
@@ -156,8 +217,10 @@ private slots:
 
     void formattedMoneyParsesBack() {
         // Values written by the program are read again by it (collection values, rates).
-        for (double v : {0.0, 0.07, 17.43, -3.5, 1234.56, 987654.32}) {
+        // Grouped amounts (converted prices in the grid) are read back as well.
+        for (double v : {0.0, 0.07, 17.43, -3.5, 1234.56, 987654.32, -1234567.5}) {
             QCOMPARE(toDecimal(formatMoney(v)), v);
+            QCOMPARE(toDecimal(formatMoneyGrouped(v)), v);
         }
         QCOMPARE(toDecimal(formatGeneral(123.345)), 123.345);
     }

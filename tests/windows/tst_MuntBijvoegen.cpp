@@ -299,6 +299,11 @@ private slots:
             << bij << 4 << u"20,00"_qs << 1.25 << 1.0 << u"8,00"_qs;
         QTest::addRow("collection in pound")
             << bij << 6 << u"20,00"_qs << 1.0 << 0.5 << u"10,00"_qs;
+        // The grid shows converted prices grouped; the value comes back to the euro amount.
+        QTest::addRow("grouped dollar price, collection in euro")
+            << bij << 6 << u"1.543,20"_qs << 1.25 << 1.0 << u"1234,56"_qs;
+        QTest::addRow("an exponent is no price")
+            << bij << 6 << u"1,5E3"_qs << 1.0 << 1.0 << u"-"_qs;
         QTest::addRow("own coin: the grade changes nothing else")
             << u"NIEUW"_qs << 5 << u"20,00"_qs << 1.0 << 1.0 << QString();
     }

@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(stats.LabelNaamCollectie2->text(), u"Jan: Euromunten"_qs);
         QCOMPARE(stats.LabelMuntCollectie2->text(), u"37"_qs);
         QCOMPARE(stats.LabelWaardeCollectie1->text(), u"Waarde van de verzameling:"_qs);
-        QCOMPARE(stats.LabelWaardeCollectie2->text(), u"1234,5 €"_qs);
+        QCOMPARE(stats.LabelWaardeCollectie2->text(), u"1.234,50 €"_qs);
     }
 
     void withoutCollectionOnlyTheValueLine() {
@@ -192,7 +192,7 @@ private slots:
         figures.collectionCurrency = u"$"_qs;
         TFormStats stats(*p, figures);
         stats.FormShow();
-        QCOMPARE(stats.LabelWaardeCollectie2->text(), u"0 $"_qs);
+        QCOMPARE(stats.LabelWaardeCollectie2->text(), u"0,00 $"_qs);
         QVERIFY(stats.LabelGekozenCollectie2->text().isEmpty());
         QVERIFY(stats.LabelNaamCollectie2->text().isEmpty());
         QVERIFY(stats.LabelMuntCollectie2->text().isEmpty());
