@@ -81,7 +81,7 @@ QStringList PdfWords::lines(int page) const {
     QList<QList<PdfWord>> rows;
     for (const PdfWord& w : words) {
         if (rows.isEmpty() || w.yMin - rows.last().first().yMin > 1.0) {
-            rows.append({});
+            rows.append(QList<PdfWord>());
         }
         rows.last().append(w);
     }

@@ -176,7 +176,7 @@ private slots:
         }
         // The first page is filled down to where the next row would not fit.
         const QList<PdfWord> first = pdf.pageWords(0);
-        QVERIFY(first.last().yMin + 26 + 12 > pdf.pageHeight);
+        QVERIFY(first.last().yMin + 26 + 12 > pdf.pageHeight());
     }
 
     void remarksOfTheList_data() {

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "windows/Collectie.h"
 #include "windows/Program.h"
+#include "windows/TextGridModel.h"
 #include "windows/wenslijst.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace numarium;
 using numtest::CollectionFixture;
@@ -127,11 +129,25 @@ private slots:
         CollectionFixture::trigger(window.MenuItem10);
 
         const PdfWords pdf(p.pdf());
-        QCOMPARE(nominal.size() <= 40, true);
-        const QString row = pdf.lines(0).value(3);
-        QCOMPARE(row, u"7 België KM7 1869 "_qs + nominal + u' ' + window.gridModel->cell(0, 5) +
-                          u": 12,00");
         const double top = 98;
+        const QString gradeText = window.gridModel->cell(0, 5) + u": 12,00";
+        QVERIFY(pdf.lines(0).value(3).startsWith(u"7 België KM7 1869 5 frank"_qs));
+        QVERIFY(pdf.lines(0).value(3).contains(gradeText));
+        // A long text runs on under the grade column; read it without the grade's words.
+        QList<PdfWord> nominalWords;
+        for (const PdfWord& w : pdf.pageWords(0)) {
+            if (qAbs(w.yMin - top) < Tolerance && w.xMin > 269 &&
+                !gradeText.split(u' ').contains(w.text)) {
+                nominalWords << w;
+            }
+        }
+        std::sort(nominalWords.begin(), nominalWords.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        QStringList texts;
+        for (const PdfWord& w : nominalWords) {
+            texts << w.text;
+        }
+        QCOMPARE(texts.join(u' '), nominal);
         const struct {
             QString word;
             double x;
