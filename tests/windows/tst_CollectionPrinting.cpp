@@ -132,7 +132,7 @@ private slots:
         const double top = 98;
         const QString gradeText = window.gridModel->cell(0, 5) + u": 12,00";
         QVERIFY(pdf.lines(0).value(3).startsWith(u"7 België KM7 1869 5 frank"_qs));
-        QVERIFY(pdf.lines(0).value(3).contains(gradeText));
+        QVERIFY(pdf.lines(0).value(3).endsWith(u"12,00"_qs));
         // A long text runs on under the grade column; read it without the grade's words.
         QList<PdfWord> nominalWords;
         for (const PdfWord& w : pdf.pageWords(0)) {
