@@ -103,6 +103,31 @@ private slots:
         }
     }
 
+    void copiesChosenInTheDialog_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("pages");
+        QTest::addRow("one") << 1 << 1;
+        QTest::addRow("three") << 3 << 3;
+        QTest::addRow("none asked for still prints one") << 0 << 1;
+    }
+    void copiesChosenInTheDialog() {
+        QFETCH(int, copies);
+        QFETCH(int, pages);
+        numtest::FakePrompter prompter;
+        numtest::FakeProcessRunner runner;
+        Clock clock;
+        Program program(prompter, runner, clock);
+        QTemporaryDir out;
+        const QString pdfPath = out.filePath(u"card.pdf"_qs);
+        prompter.printerAnswers.enqueue(PrintTarget{QString(), pdfPath, copies});
+        DealerCardPrinter::print(program, dealer({}));
+        const PdfWords pdf(pdfPath);
+        QCOMPARE(pdf.pageCount(), pages);
+        for (int page = 0; page < pages; ++page) {
+            QCOMPARE(pdf.lines(page).value(1), u"Munthandel Stevens"_qs);
+        }
+    }
+
     void cancelledDialogPrintsNothing() {
         numtest::FakePrompter prompter;
         numtest::FakeProcessRunner runner;
