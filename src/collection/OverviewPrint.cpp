@@ -49,6 +49,12 @@ PrintDocument OverviewPrint::layout(const OverviewPrintInput& input, const Print
         }
     }
 
+    // The two total lines must not run off the sheet: when the second would pass the
+    // bottom, both go to the top of a new page.
+    if (y + g.y(35) + g.y(14) > g.pageHeight) {
+        doc.newPage();
+        y = g.y(15);
+    }
     doc.text(left, y + g.y(20),
              tr(u"Aantal munten in verzameling"_qs) + u": " + QString::number(input.coinCount));
     doc.text(left, y + g.y(35),

@@ -74,6 +74,30 @@ private slots:
         QCOMPARE(tops(doc, 0, u"1"_qs).value(0), 42 + 300 + 300 + 175);
     }
 
+    void totalsStayOnTheSheet_data() {
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<int>("totalsPage");
+        // One row at 98 points; the row after it would be at 114, the totals at 134 and
+        // 149 and the last one ends 14 points lower.
+        QTest::addRow("room below the last row") << 163 << 0;
+        QTest::addRow("the value line would pass the bottom") << 162 << 1;
+    }
+    void totalsStayOnTheSheet() {
+        QFETCH(int, pageHeight);
+        QFETCH(int, totalsPage);
+        OverviewPrintInput input;
+        input.rows << row(u"1"_qs, u"1,00"_qs);
+        PrintGeometry g;
+        g.pageHeight = pageHeight;
+        const PrintDocument doc = OverviewPrint::layout(input, g);
+        const PrintItem count = doc.items().at(doc.items().size() - 2);
+        const PrintItem value = doc.items().last();
+        QCOMPARE(count.page, totalsPage);
+        QCOMPARE(value.page, totalsPage);
+        QCOMPARE(count.y, totalsPage == 0 ? 134 : 35);
+        QCOMPARE(value.y, totalsPage == 0 ? 149 : 50);
+    }
+
     void wishListBreaks_data() {
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("pages");
