@@ -148,6 +148,26 @@ private slots:
         QCOMPARE(lines.value(row + 1), u"Zeldzaam"_qs);
     }
 
+    void textsInTheUsersLanguage() {
+        PrintFixture p;
+        p.f.settings.languageCode = u"EN"_qs;
+        QVERIFY(p.f.writeLanguage(u"EN"_qs, {u"Engeland;England"_qs, u"Metaal;Metal"_qs,
+                                             u"Rand;Edge"_qs, u"Gekarteld;Milled"_qs,
+                                             u"Cataloguswaardes in: ;Catalogue values in: "_qs,
+                                             u"Prachtig;Extremely Fine"_qs, u"Zeldzaam;Rare"_qs}));
+        p.start(QStringList{u"<Victoria>"_qs} +
+                MainWindowFixture::coinType(u"Crown"_qs, u"Crown"_qs, u"crown"_qs,
+                                            {u"V1;1850;100;1;2;3;4;Zeldzaam;"_qs}));
+        p.f.clickRow(0);
+        p.print(false, false);
+        const QStringList lines = PdfWords(p.pdf()).lines(0);
+        for (const QString& line : {u"England: Crown"_qs, u"Metal: Goud"_qs, u"Edge: Milled"_qs,
+                                    u"(Catalogue values in: €)"_qs, u"~ Rare"_qs}) {
+            QVERIFY2(lines.contains(line), qPrintable(lines.join(u'|')));
+        }
+        QVERIFY(lines.contains(u"Slagaantal Fraai Zeer Fraai Extremely Fine FDC/QP"_qs));
+    }
+
     void wholeTypeContinuesOnTheNextPage() {
         PrintFixture p;
         p.start(longType(60));
