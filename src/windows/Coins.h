@@ -87,6 +87,8 @@ public:
     void Laadmunt(const QString& fileName, const QString& number);
     void StringGrid1Click();
     void StringGrid1DblClick();
+    // Prints the page about the current coin's type (CoinsPrint.cpp).
+    void MenuItemPrintClick();
     // The catalogue number of the grid's selected row (empty when there is none).
     QString selectedCatalogueNumber() const;
     void selectGridRow(int row);

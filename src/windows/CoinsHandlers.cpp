@@ -24,6 +24,7 @@ void TForm1::connectHandlers() {
     connect(MenuItemUpdates, &QAction::triggered, this, [this] { MenuItemUpdatesClick(); });
     connect(MenuItemStats, &QAction::triggered, this, [this] { MenuItemStatsClick(); });
     connect(MenuItemAbout, &QAction::triggered, this, [this] { MenuItemAboutClick(); });
+    connect(MenuItemPrint, &QAction::triggered, this, [this] { MenuItemPrintClick(); });
     connectCatalogueHandlers();
     connectCoinHandlers();
     connectWebHandlers();

@@ -176,6 +176,8 @@ public:
     void SpeedButton1Click();
     void SpeedButtonToonFotosClick();
     void MenuItemModeCatalogusClick();
+    // Prints the rows the list shows, in its order (CollectiePrint.cpp).
+    void PrintCollectionOverview();
     // Captions of every command, label and list title in the user's language.
     void translateCaptions();
 

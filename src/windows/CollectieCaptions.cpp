@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 
 namespace numarium {
 
@@ -20,6 +21,9 @@ void TForm2::translateCaptions() {
     MenuItemEditVerzameling->setText(tr(u"Edit verzameling"_qs));
     MenuItemExporteer->setText(tr(u"Exporteer"_qs));
     MenuItem10->setText(tr(u"Print"_qs));
+    // The print button shows only a picture; name it for tooltips and screen readers.
+    SpeedButton6->setToolTip(tr(u"Print"_qs));
+    SpeedButton6->setAccessibleName(tr(u"Print"_qs));
     MenuItemVerberg->setText(tr(u"Verberg"_qs));
     MenuItemModeVerzameling->setText(tr(u"Verzameling"_qs));
     MenuItemSluiten->setText(tr(u"Sluiten"_qs));

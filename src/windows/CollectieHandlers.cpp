@@ -560,6 +560,8 @@ void TForm2::connectHandlers() {
             [this] { m_form1.MenuItemWenslijstClick(); });
     connect(SpeedButtonToonFotos, &QToolButton::clicked, this,
             [this] { SpeedButtonToonFotosClick(); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { PrintCollectionOverview(); });
+    connect(MenuItem10, &QAction::triggered, this, [this] { PrintCollectionOverview(); });
 }
 
 } // namespace numarium

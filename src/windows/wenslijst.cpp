@@ -3,8 +3,10 @@
 // is complete, so after a failed write both the file and the list are as they were.
 #include "wenslijst.h"
 
+#include "PrintJob.h"
 #include "Program.h"
 #include "collection/WishList.h"
+#include "collection/WishListPrint.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -58,14 +60,13 @@ void TFormWensLijst::buildForm() {
 
     SpeedButtonWissen->setEnabled(false);
     SpeedButtonOpslaan->setEnabled(false);
-    // The checklist printout is not available yet.
-    SpeedButton3->setEnabled(false);
 
     connect(SpeedButtonWissen, &QToolButton::clicked, this, [this] { SpeedButtonWissenClick(); });
     connect(SpeedButtonUp, &QToolButton::clicked, this, [this] { SpeedButtonUpClick(); });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] { SpeedButtonDownClick(); });
     connect(SpeedButtonOpslaan, &QToolButton::clicked, this, [this] { SpeedButtonOpslaanClick(); });
     connect(SpeedButtonSluiten, &QToolButton::clicked, this, [this] { SpeedButtonSluitenClick(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
 
     auto* bar = new QHBoxLayout;
     for (QToolButton* button :
@@ -202,6 +203,17 @@ void TFormWensLijst::SpeedButtonOpslaanClick() {
         SpeedButtonOpslaan->setEnabled(true);
         m_program.prompter.information(result.error);
     }
+}
+
+void TFormWensLijst::SpeedButton3Click() {
+    WishListPrintInput input;
+    input.entries = entries();
+    input.owner = m_program.collection.owner;
+    input.description = m_program.collection.description;
+    input.translate = [this](const QString& dutch) { return m_program.Vertaal(dutch); };
+    PrintJob::run(
+        m_program.prompter, QString::fromUtf16(WishListPrint::JobTitle),
+        [&input](const PrintGeometry& geometry) { return WishListPrint::layout(input, geometry); });
 }
 
 void TFormWensLijst::SpeedButtonSluitenClick() {

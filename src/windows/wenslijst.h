@@ -26,6 +26,8 @@ public:
     // Stores the order shown, after asking.
     void SpeedButtonOpslaanClick();
     void SpeedButtonSluitenClick();
+    // Prints the entries shown as a checklist.
+    void SpeedButton3Click();
 
     // The entries in the order shown.
     QStringList entries() const;

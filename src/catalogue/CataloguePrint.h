@@ -1,0 +1,35 @@
+// The printed page about a coin's type: title, country and type, the two photos, the
+// type's data, the grade heading and then the selected coin alone or every coin line of
+// its type, read again from the catalogue file.
+#pragma once
+
+#include "CatalogueCoin.h"
+#include "DisplayCurrency.h"
+#include "Translator.h"
+#include "core/PrintLayout.h"
+
+namespace numarium {
+
+struct CataloguePrintInput {
+    CatalogueCoin coin;    // the coin last read, prices as the grid shows them
+    QString cataloguePath; // the catalogue last loaded, read for the list form
+    DisplayCurrency currency;
+    bool printPhoto = true;
+    bool selectedCoinOnly = false;
+    Translator translate;
+};
+
+class CataloguePrint final {
+public:
+    static constexpr auto JobTitle = u"Haldervins_Numarium";
+    // Pictures the layout refers to: the upper and the lower photo area.
+    enum Picture { UpperPhoto = 0, LowerPhoto = 1 };
+
+    static PrintDocument layout(const CataloguePrintInput& input, const PrintGeometry& geometry);
+
+private:
+    static void coinList(const CataloguePrintInput& input, const PrintGeometry& geometry, int top,
+                         PrintDocument& doc);
+};
+
+} // namespace numarium
