@@ -2,6 +2,7 @@
 // labels and the bottom label. Reading and the listing rules live in directory/.
 #include "dealers.h"
 
+#include "DealerCardPrinter.h"
 #include "Program.h"
 #include "catalogue/WebLinks.h"
 #include "core/Errors.h"
@@ -51,8 +52,6 @@ void TFormDealers::FormCreate() {
     const QString print = Vertaal(u"Afdrukken"_qs);
     SpeedButton1->setToolTip(print);
     SpeedButton1->setAccessibleName(print);
-    // Enabled once a card printer is connected to SpeedButton1Click.
-    SpeedButton1->setEnabled(false);
     Memo1->setAccessibleName(Vertaal(u"Opmerking"_qs));
 }
 
@@ -189,7 +188,8 @@ void TFormDealers::Label1Click() {
 }
 
 void TFormDealers::SpeedButton1Click() {
-    // The card printer of the printing layer is called from here.
+    // The card of the entry on display; an expired listing prints as it is shown.
+    guarded([this] { DealerCardPrinter::print(m_program, m_dealer); });
 }
 
 DealerDirectory TFormDealers::readDirectory() const {

@@ -4,6 +4,7 @@
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "MainWindowFixture.h"
+#include "PdfWords.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "core/Clock.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -369,6 +371,33 @@ private slots:
         const auto window = open();
         QCOMPARE(window->SpeedButton1->accessibleName(), m_program->Vertaal(u"Afdrukken"_qs));
         QCOMPARE(window->SpeedButton1->toolTip(), window->SpeedButton1->accessibleName());
+    }
+
+    // The print button prints the card on display; a cancelled dialog prints nothing.
+    void printButtonPrintsTheShownCard_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addRow("printed") << false;
+        QTest::addRow("cancelled") << true;
+    }
+    void printButtonPrintsTheShownCard() {
+        QFETCH(bool, cancel);
+        const auto window = open();
+        choose(window->ComboBoxLand, u"Netherlands"_qs);
+        click(window->ListBox1, u"Noord"_qs);
+        QTemporaryDir out;
+        const QString pdfPath = out.filePath(u"card.pdf"_qs);
+        if (!cancel) {
+            m_prompter.printerAnswers.enqueue(PrintTarget{QString(), pdfPath, 1});
+        }
+        QVERIFY(window->SpeedButton1->isEnabled());
+        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(QFileInfo::exists(pdfPath), !cancel);
+        if (!cancel) {
+            const QStringList lines = numtest::PdfWords(pdfPath).allLines();
+            QVERIFY2(lines.contains(u"Noord"_qs), qPrintable(lines.join(u'|')));
+            QVERIFY2(lines.contains(u"Eerste"_qs) && lines.contains(u"Vijfde"_qs),
+                     qPrintable(lines.join(u'|')));
+        }
     }
 };
 
