@@ -106,6 +106,9 @@ public:
     void SpeedButtonFotosClick();
     void MenuItemStatsClick();
     void MenuItemAboutClick();
+    // The preferences, the grade reference and the coin information (CoinsPreferences.cpp).
+    void MenuItemVoorkeurenClick();
+    void MenuItemKwaliteitClick();
 
     // Web pages.
     void Browseto(const QString& url);
@@ -245,6 +248,7 @@ private:
     void connectCoinHandlers();       // CoinsCoin.cpp
     void connectWebHandlers();        // CoinsWeb.cpp
     void connectCollectionHandlers(); // CoinsCollection.cpp
+    void connectPreferenceHandlers(); // CoinsPreferences.cpp
     // The open collection's part of the statistics.
     void fillCollectionFigures(CatalogueStatistics::Input& figures);
     void fillFilterLists(const LoadResult& result);

@@ -28,6 +28,7 @@ void TForm1::connectHandlers() {
     connectCoinHandlers();
     connectWebHandlers();
     connectCollectionHandlers();
+    connectPreferenceHandlers();
 }
 
 void TForm1::MenuItemModeVerzamelingClick() {

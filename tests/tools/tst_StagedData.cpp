@@ -181,7 +181,7 @@ private slots:
         }
         for (const char* file : {"Data/Dealers.enc", "Data/Clubs.enc", "Catalogus/Landen.lst",
                                  "Local/Numarium.EN", "Local/Numarium.FR", "Local/Numarium.DE",
-                                 "Local/NL.Kwaliteit", "Local/EN.Kwaliteit"}) {
+                                 "Local/NL.Kwaliteit", "Local/EN.Kwaliteit", "Local/DE.Kwaliteit"}) {
             QVERIFY2(QFile::exists(stage(QString::fromLatin1(file))), file);
         }
     }
@@ -385,6 +385,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addRow("NL") << u"NL"_qs;
         QTest::addRow("EN") << u"EN"_qs;
+        QTest::addRow("DE") << u"DE"_qs;
     }
     void gradeFiles() {
         QFETCH(QString, code);
