@@ -6,13 +6,11 @@ namespace numarium {
 
 QStringList CoinTypePhotos::paths(const QString& dataFolder, const CatalogueCoin& coin) {
     const QString placeHolder = dataFolder + u"/Fotos/No_image_available.jpg"_qs;
-    const QString stem =
-        dataFolder + u"/Fotos/"_qs + coin.photoFolder + u'/' + coin.type.photoBase;
+    const QString stem = dataFolder + u"/Fotos/"_qs + coin.photoFolder + u'/' + coin.type.photoBase;
     QStringList photos;
     for (const char16_t* suffix : {u"-1.jpg", u"-2.jpg"}) {
         const QString path = stem + QString::fromUtf16(suffix);
-        photos << (!coin.type.photoBase.isEmpty() && QFileInfo(path).isFile() ? path
-                                                                               : placeHolder);
+        photos << (!coin.type.photoBase.isEmpty() && QFileInfo(path).isFile() ? path : placeHolder);
     }
     return photos;
 }

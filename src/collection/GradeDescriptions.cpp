@@ -83,8 +83,7 @@ GradeDescription GradeDescriptions::find(const QString& path, const QString& nam
     return result;
 }
 
-QStringList GradeDescriptions::examplePhotos(const QString& dataFolder,
-                                             const QString& photoName) {
+QStringList GradeDescriptions::examplePhotos(const QString& dataFolder, const QString& photoName) {
     const QString placeHolder = dataFolder + u"/Fotos/No_image_available.jpg"_qs;
     QStringList photos;
     for (const char16_t* suffix : {u"-1.jpg", u"-2.jpg"}) {

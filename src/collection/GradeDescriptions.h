@@ -10,8 +10,8 @@ namespace numarium {
 
 struct GradeDescription {
     bool found = false;
-    QString photoName;   // base name of the two example photos; may be empty
-    QStringList lines;   // the description, each line cut to MaxLineLength characters
+    QString photoName; // base name of the two example photos; may be empty
+    QStringList lines; // the description, each line cut to MaxLineLength characters
 };
 
 class GradeDescriptions final {

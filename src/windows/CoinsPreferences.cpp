@@ -23,9 +23,8 @@ void TForm1::MenuItemVoorkeurenClick() {
 
 void TForm1::MenuItemKwaliteitClick() {
     // Over whichever window is active, the coin editor included.
-    TFormToonKwaliteit grades(m_program, QApplication::activeWindow() != nullptr
-                                             ? QApplication::activeWindow()
-                                             : this);
+    TFormToonKwaliteit grades(
+        m_program, QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this);
     grades.exec();
 }
 

@@ -137,7 +137,8 @@ void TFormInfo::buildForm() {
     middle->addLayout(facts, 1);
     middle->addLayout(values);
     auto* tools = new QHBoxLayout;
-    for (QToolButton* b : {SpeedButton2, SpeedButton1, SpeedButtonPrint, SpeedButtonMuntBijvoegen}) {
+    for (QToolButton* b :
+         {SpeedButton2, SpeedButton1, SpeedButtonPrint, SpeedButtonMuntBijvoegen}) {
         tools->addWidget(b);
     }
     tools->addStretch(1);

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <algorithm>
 
 namespace numarium {
@@ -41,8 +40,7 @@ void TFormTaal::showEvent(QShowEvent* event) {
         m_shown = true;
         FormShow();
     }
-    // Placed once the labels have their translated widths.
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
+    FormActivate();
 }
 
 void TFormTaal::FormShow() {
@@ -134,11 +132,8 @@ void TFormTaal::fillBrowsers() {
 }
 
 void TFormTaal::FormActivate() {
-    ComboBoxTaal->setMinimumWidth(0);
-    // The lists start 4 pixels right of their labels, whatever the translated label's width.
-    for (QLabel* label : {LabelInstelTaal, LabelInstelBrowser, LabelInstelCurl}) {
-        label->setMinimumWidth(label->sizeHint().width() + 4);
-    }
+    // The layouts keep each list 4 pixels right of its label, whatever the width of the
+    // translated label; nothing is left to place by hand.
 }
 
 void TFormTaal::Button1Click() {
@@ -242,9 +237,8 @@ void TFormTaal::ButtonSluitenClick() {
 }
 
 void TFormTaal::SpeedButton1Click() {
-    const QString chosen =
-        m_program.prompter.openFile(m_program.Vertaal(u"Kies het browser programma"_qs),
-                                    QString(), QString());
+    const QString chosen = m_program.prompter.openFile(
+        m_program.Vertaal(u"Kies het browser programma"_qs), QString(), QString());
     if (!chosen.isEmpty()) {
         ComboBoxBrowser->setEditText(QFileInfo(chosen).absoluteFilePath());
     }

@@ -109,6 +109,7 @@ QWidget* TFormTaal::buildGeneralPage() {
     ComboBoxTaal->setCurrentIndex(-1);
     LabelInstelTaal->setBuddy(ComboBoxTaal);
     auto* language = new QHBoxLayout(GroupBox3);
+    language->setSpacing(4);
     language->addWidget(LabelInstelTaal);
     language->addWidget(ComboBoxTaal, 1);
     layout->addWidget(GroupBox3);
@@ -122,6 +123,7 @@ QWidget* TFormTaal::buildGeneralPage() {
     LabelInstelBrowser->setBuddy(ComboBoxBrowser);
     SpeedButton1 = chooserButton(GroupBox2, u"SpeedButton1");
     auto* browser = new QHBoxLayout(GroupBox2);
+    browser->setSpacing(4);
     browser->addWidget(LabelInstelBrowser);
     browser->addWidget(ComboBoxBrowser, 1);
     browser->addWidget(SpeedButton1);
@@ -133,6 +135,7 @@ QWidget* TFormTaal::buildGeneralPage() {
     LabelInstelCurl->setBuddy(EditCurl);
     SpeedButton2 = chooserButton(GroupBox1, u"SpeedButton2");
     auto* curl = new QHBoxLayout(GroupBox1);
+    curl->setSpacing(4);
     curl->addWidget(LabelInstelCurl);
     curl->addWidget(EditCurl, 1);
     curl->addWidget(SpeedButton2);
@@ -184,9 +187,9 @@ QWidget* TFormTaal::buildCollectionPage() {
                                            u"Automatisch detail venster tonen");
     CheckBoxWisNrAanpassen = checkBox(TabSheetVerzameling, u"CheckBoxWisNrAanpassen",
                                       u"Bij wissen munt nummering verzameling aanpassen", true);
-    for (QCheckBox* box : {CheckBoxVerzamelingOnthouden, CheckBoxVerzamelingBijStart,
-                           CheckBoxVerzamelVensterTonen, CheckBoxSluitForm1,
-                           CheckBoxToonVerzamelDetails, CheckBoxWisNrAanpassen}) {
+    for (QCheckBox* box :
+         {CheckBoxVerzamelingOnthouden, CheckBoxVerzamelingBijStart, CheckBoxVerzamelVensterTonen,
+          CheckBoxSluitForm1, CheckBoxToonVerzamelDetails, CheckBoxWisNrAanpassen}) {
         layout->addWidget(box);
     }
     layout->addStretch(1);
@@ -197,13 +200,13 @@ QWidget* TFormTaal::buildGradePage() {
     TabSheetKwaliteit = page(u"TabSheetKwaliteit");
     auto* layout = new QVBoxLayout(TabSheetKwaliteit);
     RadioGroupKwaliteit = named(new QGroupBox(u"Kwaliteit"_qs), u"RadioGroupKwaliteit");
-    RadioButtonEuropa = named(
-        new QRadioButton(u"Europeese Kwaliteitsaanduiding"_qs, RadioGroupKwaliteit),
-        u"RadioButtonEuropa");
+    RadioButtonEuropa =
+        named(new QRadioButton(u"Europeese Kwaliteitsaanduiding"_qs, RadioGroupKwaliteit),
+              u"RadioButtonEuropa");
     RadioButtonEuropa->setChecked(true);
-    RadioButtonAmerika = named(
-        new QRadioButton(u"Amerikaanse Kwaliteitsaanduiding"_qs, RadioGroupKwaliteit),
-        u"RadioButtonAmerika");
+    RadioButtonAmerika =
+        named(new QRadioButton(u"Amerikaanse Kwaliteitsaanduiding"_qs, RadioGroupKwaliteit),
+              u"RadioButtonAmerika");
     RadioButtonAmerika->setEnabled(false);
     auto* grades = new QVBoxLayout(RadioGroupKwaliteit);
     grades->addWidget(RadioButtonEuropa);
@@ -264,8 +267,8 @@ QWidget* TFormTaal::buildUpdatePage() {
     Memo1 = named(new QPlainTextEdit(TabSheetUpdate), u"Memo1");
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    CheckBoxUpdates = checkBox(TabSheetUpdate, u"CheckBoxUpdates",
-                               u"Kijken voor updates bij het opstarten");
+    CheckBoxUpdates =
+        checkBox(TabSheetUpdate, u"CheckBoxUpdates", u"Kijken voor updates bij het opstarten");
     layout->addWidget(ButtonUpdate2, 0, Qt::AlignLeft);
     layout->addWidget(Memo1, 1);
     layout->addWidget(CheckBoxUpdates);
@@ -276,7 +279,8 @@ QWidget* TFormTaal::buildPrintPage() {
     TabSheetPrinten = page(u"TabSheetPrinten");
     auto* layout = new QVBoxLayout(TabSheetPrinten);
     GroupBoxDetail = named(new QGroupBox(u"Detail"_qs), u"GroupBoxDetail");
-    CB_DetailAfdrukFoto = checkBox(GroupBoxDetail, u"CB_DetailAfdrukFoto", u"Afdrukken van foto", true);
+    CB_DetailAfdrukFoto =
+        checkBox(GroupBoxDetail, u"CB_DetailAfdrukFoto", u"Afdrukken van foto", true);
     CB_DetailEnkeleMunt = checkBox(GroupBoxDetail, u"CB_DetailEnkeleMunt",
                                    u"Enkel details van gekozen munt afdrukken", true);
     auto* detail = new QVBoxLayout(GroupBoxDetail);

@@ -115,7 +115,8 @@ void TFormToonKwaliteit::ComboBoxKwaliteitSelect() {
     for (int i = 0; i < 2; ++i) {
         const QPixmap picture(photos.at(i));
         if (picture.isNull() && QFileInfo::exists(photos.at(i))) {
-            throw FileError(photos.at(i) + u": "_qs + m_program.Vertaal(u"geen geldige afbeelding"_qs));
+            throw FileError(photos.at(i) + u": "_qs +
+                            m_program.Vertaal(u"geen geldige afbeelding"_qs));
         }
         areas[i]->setPhoto(picture, photos.at(i));
     }

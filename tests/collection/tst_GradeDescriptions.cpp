@@ -47,7 +47,7 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("photoName");
         QTest::addColumn<QStringList>("lines");
-        const QStringList file{u"[Fraai]"_qs,  u"K-05"_qs,      u"Gesleten."_qs, QString(),
+        const QStringList file{u"[Fraai]"_qs,   u"K-05"_qs,       u"Gesleten."_qs, QString(),
                                u"Leesbaar."_qs, u"[Prachtig]"_qs, QString(),       u"Mooi."_qs,
                                u"<AMERIKA>"_qs, u"[Fine]"_qs,     u"K-05"_qs,      u"Worn."_qs};
         QTest::addRow("ends at the next entry, empty lines kept")

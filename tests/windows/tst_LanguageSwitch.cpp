@@ -36,7 +36,8 @@ QHash<QString, QString> englishEntries() {
         line = line.trimmed();
         const qsizetype semi = line.indexOf(';');
         if (semi > 0 && !entries.contains(QString::fromUtf8(line.left(semi)))) {
-            entries.insert(QString::fromUtf8(line.left(semi)), QString::fromUtf8(line.mid(semi + 1)));
+            entries.insert(QString::fromUtf8(line.left(semi)),
+                           QString::fromUtf8(line.mid(semi + 1)));
         }
     }
     return entries;
@@ -51,10 +52,10 @@ private slots:
     void englishReachesEveryOpenWindow() {
         MainWindowFixture f;
         QVERIFY(QFile::copy(shippedEnglish(), f.dataFolder() + u"/Local/Numarium.EN"_qs));
-        QVERIFY(f.writeCatalogue(
-            u"Test.enc"_qs, QStringList{u"<Victoria>"_qs} +
-                                MainWindowFixture::coinType(u"Type A"_qs, u"Crown"_qs, u"a"_qs,
-                                                            {u"A1;1850;100;1;2;3;4;;"_qs})));
+        QVERIFY(f.writeCatalogue(u"Test.enc"_qs,
+                                 QStringList{u"<Victoria>"_qs} +
+                                     MainWindowFixture::coinType(u"Type A"_qs, u"Crown"_qs, u"a"_qs,
+                                                                 {u"A1;1850;100;1;2;3;4;;"_qs})));
         QVERIFY(f.writeConfig());
         TForm1& form = f.start();
         TForm2& collection = f.collectionWindow();

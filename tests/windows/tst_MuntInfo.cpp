@@ -35,8 +35,8 @@ QStringList catalogue() {
 
 // Which of red, green and blue a photo mostly is.
 char colourOf(const PhotoView* view) {
-    const QColor c = view->photo().toImage().pixelColor(view->photo().width() / 2,
-                                                        view->photo().height() / 2);
+    const QColor c =
+        view->photo().toImage().pixelColor(view->photo().width() / 2, view->photo().height() / 2);
     if (c.red() > 150 && c.green() < 100 && c.blue() < 100) {
         return 'r';
     }

@@ -186,8 +186,8 @@ private slots:
         });
         const Settings saved = savedSettings(f);
         for (const FlagBox& other : FlagBoxes) {
-            const bool expected = &other == &target ? !(before.*(other.field))
-                                                    : before.*(other.field);
+            const bool expected =
+                &other == &target ? !(before.*(other.field)) : before.*(other.field);
             QVERIFY2(saved.*(other.field) == expected, other.box);
             QVERIFY2(f.program().settings.*(other.field) == expected, other.box);
         }
@@ -223,8 +223,8 @@ private slots:
         QTest::addColumn<QString>("statusCurrency");
         QTest::addRow("language and currency")
             << u"$"_qs << u"[EN] English"_qs
-            << QStringList{u"Other currency & language."_qs, u"Reloaded in both."_qs}
-            << u"File"_qs << u"$"_qs;
+            << QStringList{u"Other currency & language."_qs, u"Reloaded in both."_qs} << u"File"_qs
+            << u"$"_qs;
         QTest::addRow("currency only")
             << u"$"_qs << u"[NL] Nederlands"_qs
             << QStringList{u"U hebt een andere valuta gekozen."_qs,
@@ -234,8 +234,8 @@ private slots:
             << u"€"_qs << u"[EN] English"_qs
             << QStringList{u"Other language."_qs, u"Reloaded in the new language."_qs}
             << u"Bestand"_qs << u"€"_qs;
-        QTest::addRow("nothing") << u"€"_qs << u"[NL] Nederlands"_qs << QStringList()
-                                 << QString() << u"€"_qs;
+        QTest::addRow("nothing") << u"€"_qs << u"[NL] Nederlands"_qs << QStringList() << QString()
+                                 << u"€"_qs;
     }
     void changesAreAnnouncedThenReloadedAndRecaptioned() {
         QFETCH(QString, currency);
@@ -280,8 +280,8 @@ private slots:
             expected << message.join(u'\r') << u"<FormStats>"_qs;
         }
         QCOMPARE(f.timeline, expected);
-        QCOMPARE(menuAtLoad, menuDuringReload.isEmpty() ? QStringList()
-                                                        : QStringList{menuDuringReload});
+        QCOMPARE(menuAtLoad,
+                 menuDuringReload.isEmpty() ? QStringList() : QStringList{menuDuringReload});
         QCOMPARE(form.MenuItemBestand->title(),
                  language.startsWith(u"[EN]") ? u"File"_qs : u"Bestand"_qs);
         QCOMPARE(form.statusText(2), statusCurrency);
@@ -339,8 +339,7 @@ private slots:
         withPreferences(f, [&](TFormTaal& w) {
             choose(w.ComboBoxCurrency, currency);
             w.CheckBoxUpdates->setChecked(true);
-            w.findChild<QLineEdit*>(box)->setText(box == u"EditEuro2Pond" ? QString()
-                                                                           : u"1.5x"_qs);
+            w.findChild<QLineEdit*>(box)->setText(box == u"EditEuro2Pond" ? QString() : u"1.5x"_qs);
             clickOk(w);
             stayedOpen = w.isVisible();
             usable = w.isEnabled();

@@ -5,11 +5,14 @@
 #include "MainWindowFixture.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "windows/Coins.h"
 #include "windows/PhotoView.h"
 #include "windows/Program.h"
 #include "windows/ToonKwaliteit.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -71,10 +74,10 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         QVERIFY(numtest::writeLines(data() + u"/Local/NL.Kwaliteit"_qs, GradeFile));
-        QVERIFY(numtest::writeLines(
-            data() + u"/Local/Numarium.EN"_qs,
-            {u"[EN] English"_qs, u"Numarium language file"_qs, u"versie 1"_qs,
-             u"Kies de kwaliteit;Choose the grade"_qs, u"Kwaliteit;Grade"_qs}));
+        QVERIFY(
+            numtest::writeLines(data() + u"/Local/Numarium.EN"_qs,
+                                {u"[EN] English"_qs, u"Numarium language file"_qs, u"versie 1"_qs,
+                                 u"Kies de kwaliteit;Choose the grade"_qs, u"Kwaliteit;Grade"_qs}));
         QVERIFY(numtest::MainWindowFixture::writePhoto(placeHolder(), Qt::gray));
         QVERIFY(numtest::MainWindowFixture::writePhoto(
             data() + u"/Fotos/Data/Kwaliteit-05-1.jpg"_qs, Qt::red));
@@ -101,13 +104,12 @@ private slots:
         QTest::addColumn<QString>("grade");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("photo1");
-        QTest::addRow("no photo name") << u"Prachtig"_qs << u"Bijna geen slijtage."_qs
-                                       << QString();
+        QTest::addRow("no photo name") << u"Prachtig"_qs << u"Bijna geen slijtage."_qs << QString();
         QTest::addRow("last entry, photos missing")
             << u"FDC"_qs << u"Geen slijtage."_qs << QString();
-        QTest::addRow("back to the first") << u"Fraai"_qs
-                                           << u"Duidelijk gesleten.\n\nLegende leesbaar."_qs
-                                           << u"/Fotos/Data/Kwaliteit-05-1.jpg"_qs;
+        QTest::addRow("back to the first")
+            << u"Fraai"_qs << u"Duidelijk gesleten.\n\nLegende leesbaar."_qs
+            << u"/Fotos/Data/Kwaliteit-05-1.jpg"_qs;
     }
     void choosingAGradeShowsIt() {
         QFETCH(QString, grade);
@@ -118,9 +120,8 @@ private slots:
         window.show();
         window.ComboBoxKwaliteit->setFocus();
         // Chosen from the keyboard, as a user without a mouse does.
-        window.ComboBoxKwaliteit->setCurrentIndex(window.ComboBoxKwaliteit->findText(grade) == 0
-                                                      ? 1
-                                                      : 0);
+        window.ComboBoxKwaliteit->setCurrentIndex(
+            window.ComboBoxKwaliteit->findText(grade) == 0 ? 1 : 0);
         const int target = window.ComboBoxKwaliteit->findText(grade);
         while (window.ComboBoxKwaliteit->currentIndex() != target) {
             QTest::keyClick(window.ComboBoxKwaliteit,
@@ -131,8 +132,7 @@ private slots:
         const QString expected = photo1.isEmpty() ? placeHolder() : data() + photo1;
         QCOMPARE(window.Image1->photoPath(), expected);
         QCOMPARE(window.Image2->photoPath(),
-                 photo1.isEmpty() ? placeHolder()
-                                  : data() + u"/Fotos/Data/Kwaliteit-05-2.jpg"_qs);
+                 photo1.isEmpty() ? placeHolder() : data() + u"/Fotos/Data/Kwaliteit-05-2.jpg"_qs);
         QVERIFY(!window.Image1->photo().isNull());
     }
 
@@ -147,6 +147,23 @@ private slots:
         QVERIFY(window.Image1->photo().isNull());
         QVERIFY(window.Image2->photo().isNull());
         QVERIFY(m_prompter.informations().isEmpty());
+    }
+
+    void theMainWindowMenuOpensIt() {
+        numtest::MainWindowFixture f;
+        QVERIFY(numtest::writeLines(f.dataFolder() + u"/Local/NL.Kwaliteit"_qs, GradeFile));
+        QVERIFY(f.writeConfig());
+        f.start();
+        QStringList grades;
+        f.modals.onModal = [&grades](QDialog* dialog) {
+            if (auto* window = qobject_cast<TFormToonKwaliteit*>(dialog)) {
+                grades = items(window->ComboBoxKwaliteit);
+            }
+            dialog->reject();
+        };
+        numtest::MainWindowFixture::trigger(f.form().MenuItemKwaliteit);
+        QTRY_VERIFY_WITH_TIMEOUT(f.timeline.contains(u"<FormToonKwaliteit>"_qs), 10000);
+        QCOMPARE(grades, (QStringList{u"Fraai"_qs, u"Prachtig"_qs, u"FDC"_qs}));
     }
 };
 
