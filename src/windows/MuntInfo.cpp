@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QImage>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -218,7 +219,9 @@ void TFormInfo::ShowInfo() {
     const QStringList paths = CoinTypePhotos::paths(m_program.folders.dataFolder, coin);
     PhotoView* areas[] = {Image1, Image2};
     for (int i = 0; i < 2; ++i) {
-        const QPixmap picture(paths.at(i));
+        // Read from the file itself: the pixmap cache could hand back the picture a file
+        // held before it was replaced within the same second.
+        const QPixmap picture = QPixmap::fromImage(QImage(paths.at(i)));
         if (picture.isNull() && QFileInfo::exists(paths.at(i))) {
             throw FileError(paths.at(i) + u": "_qs + tr(u"geen geldige afbeelding"_qs));
         }

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -113,7 +114,9 @@ void TFormToonKwaliteit::ComboBoxKwaliteitSelect() {
         GradeDescriptions::examplePhotos(m_program.folders.dataFolder, grade.photoName);
     PhotoView* areas[] = {Image1, Image2};
     for (int i = 0; i < 2; ++i) {
-        const QPixmap picture(photos.at(i));
+        // Read from the file itself: the pixmap cache could hand back the picture a file
+        // held before it was replaced within the same second.
+        const QPixmap picture = QPixmap::fromImage(QImage(photos.at(i)));
         if (picture.isNull() && QFileInfo::exists(photos.at(i))) {
             throw FileError(photos.at(i) + u": "_qs +
                             m_program.Vertaal(u"geen geldige afbeelding"_qs));

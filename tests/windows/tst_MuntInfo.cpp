@@ -96,7 +96,9 @@ private slots:
         QTableView* grid = p.form().StringGrid1;
         const QRect cell = grid->visualRect(p.form().gridModel->index(2, 0));
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        qDebug() << p.f.timeline << p.selectedRow() << cell;
         QTRY_COMPARE_WITH_TIMEOUT(shown, u"B1"_qs, 10000);
+        qDebug() << p.f.timeline;
         QVERIFY(p.f.timeline.contains(u"<FormInfo>"_qs));
     }
 
