@@ -178,6 +178,7 @@ void TFormTaal::Button1Click() {
     }
     s.downloadTool = QFileInfo(EditCurl->text()).isFile() ? EditCurl->text() : QString();
 
+    const double rateAtOpen = m_program.displayRate;
     m_program.settings = s;
     m_program.setLanguageCode(language);
     m_program.displayRate = displayRate;
@@ -213,6 +214,9 @@ void TFormTaal::Button1Click() {
             tr(u"De Catalogus wordt opnieuw geladen in de nieuwe taal."_qs));
         reloadCatalogue();
         retranslateOpenWindows();
+    } else if (displayRate != rateAtOpen) {
+        // A new rate for the same currency: the prices shown would be stale otherwise.
+        reloadCatalogue();
     }
     setEnabled(true);
     accept();

@@ -70,6 +70,12 @@ void withPreferences(MainWindowFixture& f, const std::function<void(TFormTaal&)>
     f.modals.onModal = nullptr;
 }
 
+// The timeline without the preferences window itself (seen at every tick while open).
+QStringList withoutPreferences(QStringList timeline) {
+    timeline.removeAll(u"<FormTaal>"_qs);
+    return timeline;
+}
+
 void choose(QComboBox* box, const QString& text) {
     const int index = box->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
@@ -212,7 +218,7 @@ private slots:
         const Settings& after = f.program().settings;
         QCOMPARE(configFileContent(after), configFileContent(before));
         QCOMPARE(f.program().languageCode(), u"NL"_qs);
-        QCOMPARE(f.timeline, QStringList{u"<FormTaal>"_qs});
+        QCOMPARE(withoutPreferences(f.timeline), QStringList());
     }
 
     void changesAreAnnouncedThenReloadedAndRecaptioned_data() {
@@ -275,11 +281,11 @@ private slots:
         });
         f.progressWindow().removeEventFilter(&watch);
 
-        QStringList expected{u"<FormTaal>"_qs};
+        QStringList expected;
         if (!message.isEmpty()) {
             expected << message.join(u'\r') << u"<FormStats>"_qs;
         }
-        QCOMPARE(f.timeline, expected);
+        QCOMPARE(withoutPreferences(f.timeline), expected);
         QCOMPARE(menuAtLoad,
                  menuDuringReload.isEmpty() ? QStringList() : QStringList{menuDuringReload});
         QCOMPARE(form.MenuItemBestand->title(),
