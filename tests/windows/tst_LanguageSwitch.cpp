@@ -10,6 +10,7 @@
 #include "windows/Taal.h"
 #include "windows/TextGridModel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -101,7 +102,7 @@ private slots:
             });
         };
         MainWindowFixture::trigger(form.MenuItemVoorkeuren);
-        QTRY_VERIFY_WITH_TIMEOUT(f.timeline.contains(u"<FormStats>"_qs), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(handled && QApplication::activeModalWidget() == nullptr, 10000);
         f.modals.onModal = nullptr;
 
         for (const auto& [text, dutch] : shown()) {

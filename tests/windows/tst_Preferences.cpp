@@ -283,7 +283,7 @@ private slots:
 
         QStringList expected;
         if (!message.isEmpty()) {
-            expected << message.join(u'\r') << u"<FormStats>"_qs;
+            expected << message.join(u'\r');
         }
         QCOMPARE(withoutPreferences(f.timeline), expected);
         QCOMPARE(menuAtLoad,
