@@ -12,10 +12,10 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QImage>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStyle>

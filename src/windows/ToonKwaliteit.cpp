@@ -9,10 +9,10 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImage>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
