@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <algorithm>
@@ -178,10 +179,16 @@ void TFormTaal::Button1Click() {
     }
     s.downloadTool = QFileInfo(EditCurl->text()).isFile() ? EditCurl->text() : QString();
 
-    const double rateAtOpen = m_program.displayRate;
+    const double rateBefore = m_program.displayRate;
     m_program.settings = s;
     m_program.setLanguageCode(language);
     m_program.displayRate = displayRate;
+    // From here on the choices are taken over: the window closes even when the reload
+    // below ends in an error report, instead of staying open and disabled.
+    const auto close = qScopeGuard([this] {
+        setEnabled(true);
+        accept();
+    });
 
     m_form1.collectWindowSettings();
     const SaveResult saved = SaveConfig(m_program.folders.configPath(), m_program.settings);
@@ -214,12 +221,10 @@ void TFormTaal::Button1Click() {
             tr(u"De Catalogus wordt opnieuw geladen in de nieuwe taal."_qs));
         reloadCatalogue();
         retranslateOpenWindows();
-    } else if (displayRate != rateAtOpen) {
+    } else if (displayRate != rateBefore) {
         // A new rate for the same currency: the prices shown would be stale otherwise.
         reloadCatalogue();
     }
-    setEnabled(true);
-    accept();
 }
 
 void TFormTaal::reloadCatalogue() {
