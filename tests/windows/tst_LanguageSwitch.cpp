@@ -78,6 +78,7 @@ private slots:
                 {collection.SpeedButtonAddCoin->toolTip(), u"Munt bijvoegen"_qs},
                 {collection.SpeedButton1->accessibleName(), u"Uit verzameling halen"_qs},
                 {collection.SpeedButtonEditMunt->toolTip(), u"Munt aanpassen"_qs},
+                {collection.windowTitle().section(u": "_qs, 1), u"Geen verzameling geladen"_qs},
             };
         };
         for (const auto& [text, dutch] : shown()) {
