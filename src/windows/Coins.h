@@ -111,6 +111,9 @@ public:
     // The dealer and club directories (CoinsDirectory.cpp).
     void MenuItemDealersClick();
     void MenuItemClubsClick();
+    // The preferences, the grade reference and the coin information (CoinsPreferences.cpp).
+    void MenuItemVoorkeurenClick();
+    void MenuItemKwaliteitClick();
 
     // Web pages.
     void Browseto(const QString& url);
@@ -251,6 +254,7 @@ private:
     void connectWebHandlers();        // CoinsWeb.cpp
     void connectCollectionHandlers(); // CoinsCollection.cpp
     void connectDirectoryHandlers();  // CoinsDirectory.cpp
+    void connectPreferenceHandlers(); // CoinsPreferences.cpp
     // The open collection's part of the statistics.
     void fillCollectionFigures(CatalogueStatistics::Input& figures);
     void fillFilterLists(const LoadResult& result);

@@ -40,10 +40,6 @@ void TForm1::StringGrid1Click() {
     Laadmunt(m_program.catalogue.path, selectedCatalogueNumber());
 }
 
-void TForm1::StringGrid1DblClick() {
-    Laadmunt(m_program.catalogue.path, selectedCatalogueNumber());
-}
-
 void TForm1::applyPhoto(PhotoView* area, const PhotoAreaAction& action) {
     if (action.kind == PhotoAreaAction::Kind::Keep) {
         return;

@@ -30,6 +30,7 @@ void TForm1::connectHandlers() {
     connectWebHandlers();
     connectCollectionHandlers();
     connectDirectoryHandlers();
+    connectPreferenceHandlers();
 }
 
 void TForm1::MenuItemModeVerzamelingClick() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <utility>
 
 namespace numarium {
 
@@ -86,6 +87,24 @@ void TForm2::translateCaptions() {
     gridModel->setHeadings({QString(), tr(u"Land"_qs), tr(u"Cat. Nr"_qs), tr(u"Nom. Waarde"_qs),
                             tr(u"Jaar"_qs), tr(u"Kwaliteit"_qs), tr(u"Cat. Waarde"_qs),
                             tr(u"Varia"_qs)});
+
+    // The tool buttons show only icons: their hints and accessible names say what they do.
+    const std::pair<QToolButton*, QString> hints[] = {
+        {SpeedButton2, tr(u"Filters wissen"_qs)},
+        {SpeedButtonAddCoin, tr(u"Munt bijvoegen"_qs)},
+        {SpeedButtonSaveVolgorde, tr(u"Huidige volgorde opslaan"_qs)},
+        {SpeedButton6, tr(u"Overzicht afdrukken"_qs)},
+        {SpeedButtonToonFotos, tr(u"Fotos tonen"_qs)},
+        {SpeedButtonEditMunt, tr(u"Munt aanpassen"_qs)},
+        {SpeedButtonUp, tr(u"Naar boven"_qs)},
+        {SpeedButtonDown, tr(u"Naar beneden"_qs)},
+        {SpeedButton1, tr(u"Uit verzameling halen"_qs)},
+        {SpeedButtonHide, tr(u"Verberg"_qs)},
+    };
+    for (const auto& [button, hint] : hints) {
+        button->setToolTip(hint);
+        button->setAccessibleName(hint);
+    }
 }
 
 } // namespace numarium

@@ -179,9 +179,10 @@ private slots:
             QVERIFY2(QFile::exists(stage(u"Catalogus/"_qs + QFileInfo(s).baseName() + u".enc"_qs)),
                      qPrintable(s));
         }
-        for (const char* file : {"Data/Dealers.enc", "Data/Clubs.enc", "Catalogus/Landen.lst",
-                                 "Local/Numarium.EN", "Local/Numarium.FR", "Local/Numarium.DE",
-                                 "Local/NL.Kwaliteit", "Local/EN.Kwaliteit"}) {
+        for (const char* file :
+             {"Data/Dealers.enc", "Data/Clubs.enc", "Catalogus/Landen.lst", "Local/Numarium.EN",
+              "Local/Numarium.FR", "Local/Numarium.DE", "Local/NL.Kwaliteit", "Local/EN.Kwaliteit",
+              "Local/DE.Kwaliteit"}) {
             QVERIFY2(QFile::exists(stage(QString::fromLatin1(file))), file);
         }
     }
@@ -402,6 +403,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addRow("NL") << u"NL"_qs;
         QTest::addRow("EN") << u"EN"_qs;
+        QTest::addRow("DE") << u"DE"_qs;
     }
     void gradeFiles() {
         QFETCH(QString, code);

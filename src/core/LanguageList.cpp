@@ -1,0 +1,36 @@
+#include "LanguageList.h"
+
+#include "LineReader.h"
+
+#include <QDir>
+
+namespace numarium {
+
+QStringList LanguageList::entries(const QString& localFolder) {
+    QStringList found;
+    const QDir folder(localFolder);
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : files) {
+        // "*.??" with more than three characters in all: "Numarium.EN", not ".EN".
+        if (name.size() <= 3 || name.at(name.size() - 3) != u'.') {
+            continue;
+        }
+        LineReader reader(folder.filePath(name));
+        QByteArray first;
+        if (!reader.isOpen() || !reader.readLine(first) || first.isEmpty()) {
+            continue;
+        }
+        found << QString::fromUtf8(first);
+    }
+    return found;
+}
+
+QString LanguageList::codeOf(const QString& entry) {
+    return entry.mid(1, 2);
+}
+
+bool LanguageList::names(const QString& entry, const QString& code) {
+    return entry.contains(u'[' + code + u']');
+}
+
+} // namespace numarium

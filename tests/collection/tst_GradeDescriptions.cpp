@@ -1,0 +1,102 @@
+// The grade description file: which grades it lists, where an entry's description ends,
+// long lines, and what the American part and a missing file give.
+#include "TestFiles.h"
+#include "TestRegistry.h"
+#include "collection/GradeDescriptions.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace numarium;
+
+class GradeDescriptionsTest final : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString write(const QStringList& lines) {
+        const QString path = m_dir.filePath(u"NL.Kwaliteit"_qs);
+        [&] { QVERIFY(numtest::writeLines(path, lines)); }();
+        return path;
+    }
+
+private slots:
+    void names_data() {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<QStringList>("names");
+        QTest::addRow("lines before the first entry are no grades")
+            << QStringList{u"Intro"_qs, u"Fraai ]"_qs, u"[Fraai]"_qs, u"F"_qs, u"text"_qs}
+            << QStringList{u"Fraai"_qs};
+        QTest::addRow("American designations are not listed")
+            << QStringList{u"[Fraai]"_qs, u"F"_qs, u"<AMERIKA>"_qs, u"[Fine (F-12)]"_qs, u"F"_qs}
+            << QStringList{u"Fraai"_qs};
+        QTest::addRow("a name keeps its inner brackets and blanks")
+            << QStringList{u"[Zeer Fraai [ZF]]"_qs, u"F"_qs, u"[ FDC ]"_qs}
+            << QStringList{u"Zeer Fraai [ZF]"_qs, u" FDC "_qs};
+        QTest::addRow("an empty file") << QStringList() << QStringList();
+    }
+    void names() {
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, names);
+        QCOMPARE(GradeDescriptions::names(write(file)), names);
+    }
+
+    void find_data() {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("photoName");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList file{u"[Fraai]"_qs,   u"K-05"_qs,       u"Gesleten."_qs, QString(),
+                               u"Leesbaar."_qs, u"[Prachtig]"_qs, QString(),       u"Mooi."_qs,
+                               u"<AMERIKA>"_qs, u"[Fine]"_qs,     u"K-05"_qs,      u"Worn."_qs};
+        QTest::addRow("ends at the next entry, empty lines kept")
+            << file << u"Fraai"_qs << true << u"K-05"_qs
+            << QStringList{u"Gesleten."_qs, QString(), u"Leesbaar."_qs};
+        QTest::addRow("ends at a line starting with <")
+            << file << u"Prachtig"_qs << true << QString() << QStringList{u"Mooi."_qs};
+        QTest::addRow("after <AMERIKA> nothing is found")
+            << file << u"Fine"_qs << false << QString() << QStringList();
+        QTest::addRow("names are compared exactly")
+            << file << u"fraai"_qs << false << QString() << QStringList();
+        QTest::addRow("the last entry runs to the end of the file")
+            << QStringList{u"[FDC]"_qs, u"K-11"_qs, u"Geen slijtage."_qs, u"Volle glans."_qs}
+            << u"FDC"_qs << true << u"K-11"_qs
+            << QStringList{u"Geen slijtage."_qs, u"Volle glans."_qs};
+        QTest::addRow("long lines are cut to 200 characters")
+            << QStringList{u"[QP]"_qs, u"K-12"_qs, QString(250, u'x')} << u"QP"_qs << true
+            << u"K-12"_qs << QStringList{QString(200, u'x')};
+        QTest::addRow("an entry without its photo line")
+            << QStringList{u"[QP]"_qs} << u"QP"_qs << true << QString() << QStringList();
+    }
+    void find() {
+        QFETCH(QStringList, file);
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        QFETCH(QString, photoName);
+        QFETCH(QStringList, lines);
+        const GradeDescription grade = GradeDescriptions::find(write(file), name);
+        QCOMPARE(grade.found, found);
+        QCOMPARE(grade.photoName, photoName);
+        QCOMPARE(grade.lines, lines);
+    }
+
+    void missingFileGivesNothing() {
+        const QString missing = m_dir.filePath(u"EN.Kwaliteit"_qs);
+        QVERIFY(GradeDescriptions::names(missing).isEmpty());
+        QVERIFY(!GradeDescriptions::find(missing, u"Fraai"_qs).found);
+    }
+
+    void examplePhotosFallBackToThePlaceHolder() {
+        const QString data = m_dir.filePath(u"data"_qs);
+        QVERIFY(numtest::writeFile(data + u"/Fotos/Data/K-05-1.jpg"_qs, "jpg"));
+        const QString placeHolder = data + u"/Fotos/No_image_available.jpg"_qs;
+        QCOMPARE(GradeDescriptions::examplePhotos(data, u"K-05"_qs),
+                 (QStringList{data + u"/Fotos/Data/K-05-1.jpg"_qs, placeHolder}));
+        QCOMPARE(GradeDescriptions::examplePhotos(data, QString()),
+                 (QStringList{placeHolder, placeHolder}));
+    }
+};
+
+NUMARIUM_TEST(GradeDescriptionsTest)
+#include "tst_GradeDescriptions.moc"

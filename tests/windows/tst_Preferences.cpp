@@ -1,0 +1,407 @@
+// The preferences window driven through its controls: what OK writes to the configuration
+// file and shows again, what "Sluiten" leaves alone, the language and currency messages
+// with the order of reloading and re-captioning, the exchange rates and the language list.
+#include "MainWindowFixture.h"
+#include "TestFiles.h"
+#include "TestRegistry.h"
+#include "core/ConfigFile.h"
+#include "windows/CatalogueGridModel.h"
+#include "windows/Coins.h"
+#include "windows/Collectie.h"
+#include "windows/Dialoog.h"
+#include "windows/Program.h"
+#include "windows/Taal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using namespace numarium;
+using numtest::MainWindowFixture;
+
+namespace {
+
+QStringList catalogue() {
+    return QStringList{u"<Victoria>"_qs} +
+           MainWindowFixture::coinType(u"Type A"_qs, u"Crown"_qs, u"typeA"_qs,
+                                       {u"A1;1850;100;1,00;2,00;3,00;4,00;Zeldzaam;"_qs,
+                                        u"A2;1851;200;1,00;2,00;3,00;4,00;;"_qs});
+}
+
+// A language file with the given display line and entries.
+bool writeLanguageFile(MainWindowFixture& f, const QString& name, const QString& display,
+                       const QStringList& entries = {}) {
+    return numtest::writeLines(f.dataFolder() + u"/Local/"_qs + name,
+                               QStringList{display, u"Numarium language file"_qs, u"versie 1"_qs} +
+                                   entries);
+}
+
+// Opens the preferences from the main window's menu and runs act on the window once it is
+// on screen; a window act leaves open is closed with "Sluiten". Other windows that open
+// meanwhile (the statistics after a reload) are closed.
+void withPreferences(MainWindowFixture& f, const std::function<void(TFormTaal&)>& act) {
+    bool handled = false;
+    f.modals.onModal = [&handled, &act](QDialog* dialog) {
+        auto* preferences = qobject_cast<TFormTaal*>(dialog);
+        if (preferences == nullptr) {
+            dialog->reject();
+            return;
+        }
+        if (std::exchange(handled, true)) {
+            return;
+        }
+        // Run outside the closer's own tick, so that windows opened by OK are closed too.
+        QTimer::singleShot(0, preferences, [preferences, &act] {
+            act(*preferences);
+            if (preferences->isVisible()) {
+                QTest::mouseClick(preferences->ButtonSluiten, Qt::LeftButton);
+            }
+        });
+    };
+    MainWindowFixture::trigger(f.form().MenuItemVoorkeuren);
+    QTRY_VERIFY_WITH_TIMEOUT(handled && QApplication::activeModalWidget() == nullptr, 10000);
+    f.modals.onModal = nullptr;
+}
+
+// The timeline without the preferences window itself (seen at every tick while open).
+QStringList withoutPreferences(QStringList timeline) {
+    timeline.removeAll(u"<FormTaal>"_qs);
+    return timeline;
+}
+
+void choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+}
+
+void clickOk(TFormTaal& window) {
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+}
+
+Settings savedSettings(const MainWindowFixture& f) {
+    Settings read;
+    const ConfigReadResult result = ReadConfig(f.configPath(), read);
+    [&] { QCOMPARE(result.status, ConfigReadResult::Status::Read); }();
+    return read;
+}
+
+// The check boxes and the flag each one edits.
+struct FlagBox {
+    const char* box;
+    bool Settings::*field;
+};
+const FlagBox FlagBoxes[] = {
+    {"CheckBoxFoto1", &Settings::showPhotosAtStart},
+    {"CheckBoxNaslagen", &Settings::showRestrikes},
+    {"CheckBoxProefslagen", &Settings::showProofStrikes},
+    {"CheckBoxVerzamelingOnthouden", &Settings::rememberLastCollection},
+    {"CheckBoxToonVerzamelDetails", &Settings::autoShowCoinDetails},
+    {"CheckBoxVerzamelVensterTonen", &Settings::showCollectionWindowOnOpen},
+    {"CheckBoxWisNrAanpassen", &Settings::renumberOnDelete},
+    {"CheckBoxSluitForm1", &Settings::hideCatalogueWithCollection},
+    {"CheckBoxFoto2", &Settings::showPhotosWhenMaximized},
+    {"CB_DetailAfdrukFoto", &Settings::printPhoto},
+    {"CB_DetailEnkeleMunt", &Settings::printSelectedCoinOnly},
+    {"CheckBoxUpdates", &Settings::checkUpdatesAtStart},
+};
+
+} // namespace
+
+class PreferencesTest final : public QObject {
+    Q_OBJECT
+
+    // A started main window on a small catalogue, Dutch, euro.
+    void start(MainWindowFixture& f) {
+        QVERIFY(f.writeCatalogue(u"Test.enc"_qs, catalogue()));
+        QVERIFY(f.writeConfig());
+        f.start();
+        f.timeline.clear();
+        f.prompter.clear();
+    }
+
+private slots:
+    void everyFieldIsSavedAndShownAgain() {
+        MainWindowFixture f;
+        QVERIFY(writeLanguageFile(f, u"Numarium.DE"_qs, u"[DE] Deutsch"_qs));
+        const QString downloader = f.dataFolder() + u"/bin/wget"_qs;
+        QVERIFY(numtest::writeFile(downloader, "#!/bin/sh\n"));
+        start(f);
+
+        withPreferences(f, [&](TFormTaal& w) {
+            choose(w.ComboBoxTaal, u"[DE] Deutsch"_qs);
+            w.ComboBoxBrowser->setEditText(downloader);
+            w.EditCurl->setText(downloader);
+            choose(w.ComboBoxCurrency, u"£"_qs);
+            w.EditEuro2Dollar->setText(u"1,25"_qs);
+            w.EditEuro2Pond->setText(u"0,75"_qs);
+            w.EditEuro2Yen->setText(u"150"_qs);
+            clickOk(w);
+        });
+        const Settings saved = savedSettings(f);
+        QCOMPARE(saved.languageCode, u"DE"_qs);
+        QCOMPARE(saved.browserPath, downloader);
+        QCOMPARE(saved.downloadTool, downloader);
+        QCOMPARE(saved.currencySymbol, u"£"_qs);
+        QCOMPARE(saved.rateDollar, u"1,25"_qs);
+        QCOMPARE(saved.ratePound, u"0,75"_qs);
+        QCOMPARE(saved.rateYen, u"150"_qs);
+        QCOMPARE(saved.currentCatalogueFile, u"Test.enc"_qs);
+        QCOMPARE(f.program().displayRate, 0.75);
+
+        withPreferences(f, [&](TFormTaal& w) {
+            QCOMPARE(w.ComboBoxTaal->currentText(), u"[DE] Deutsch"_qs);
+            QCOMPARE(w.ComboBoxBrowser->currentText(), downloader);
+            QCOMPARE(w.EditCurl->text(), downloader);
+            QCOMPARE(w.ComboBoxCurrency->currentText(), u"£"_qs);
+            QCOMPARE(w.EditEuro2Dollar->text(), u"1,25"_qs);
+            QCOMPARE(w.EditEuro2Pond->text(), u"0,75"_qs);
+            QCOMPARE(w.EditEuro2Yen->text(), u"150"_qs);
+        });
+    }
+
+    void eachCheckBoxEditsItsOwnFlag_data() {
+        QTest::addColumn<int>("flag");
+        for (int i = 0; i < int(std::size(FlagBoxes)); ++i) {
+            QTest::addRow("%s", FlagBoxes[i].box) << i;
+        }
+    }
+    void eachCheckBoxEditsItsOwnFlag() {
+        QFETCH(int, flag);
+        const FlagBox& target = FlagBoxes[flag];
+        MainWindowFixture f;
+        start(f);
+        const Settings before = f.program().settings;
+
+        withPreferences(f, [&](TFormTaal& w) {
+            auto* box = w.findChild<QCheckBox*>(QString::fromLatin1(target.box));
+            QVERIFY(box != nullptr);
+            for (const FlagBox& other : FlagBoxes) {
+                auto* shown = w.findChild<QCheckBox*>(QString::fromLatin1(other.box));
+                QCOMPARE(shown->isChecked(), before.*(other.field));
+            }
+            box->setChecked(!box->isChecked());
+            clickOk(w);
+        });
+        const Settings saved = savedSettings(f);
+        for (const FlagBox& other : FlagBoxes) {
+            const bool expected =
+                &other == &target ? !(before.*(other.field)) : before.*(other.field);
+            QVERIFY2(saved.*(other.field) == expected, other.box);
+            QVERIFY2(f.program().settings.*(other.field) == expected, other.box);
+        }
+    }
+
+    void sluitenChangesNothing() {
+        MainWindowFixture f;
+        QVERIFY(writeLanguageFile(f, u"Numarium.EN"_qs, u"[EN] English"_qs));
+        start(f);
+        QFile::remove(f.configPath());
+        const Settings before = f.program().settings;
+
+        withPreferences(f, [&](TFormTaal& w) {
+            choose(w.ComboBoxTaal, u"[EN] English"_qs);
+            choose(w.ComboBoxCurrency, u"$"_qs);
+            w.EditEuro2Dollar->setText(u"2"_qs);
+            w.CheckBoxUpdates->setChecked(true);
+            w.ComboBoxBrowser->setEditText(QString());
+            QTest::mouseClick(w.ButtonSluiten, Qt::LeftButton);
+        });
+        QVERIFY(!QFile::exists(f.configPath()));
+        const Settings& after = f.program().settings;
+        QCOMPARE(configFileContent(after), configFileContent(before));
+        QCOMPARE(f.program().languageCode(), u"NL"_qs);
+        QCOMPARE(withoutPreferences(f.timeline), QStringList());
+    }
+
+    void changesAreAnnouncedThenReloadedAndRecaptioned_data() {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("message");
+        QTest::addColumn<QString>("menuDuringReload"); // empty: no reload
+        QTest::addColumn<QString>("statusCurrency");
+        QTest::addRow("language and currency")
+            << u"$"_qs << u"[EN] English"_qs
+            << QStringList{u"Other currency & language."_qs, u"Reloaded in both."_qs} << u"File"_qs
+            << u"$"_qs;
+        QTest::addRow("currency only")
+            << u"$"_qs << u"[NL] Nederlands"_qs
+            << QStringList{u"U hebt een andere valuta gekozen."_qs,
+                           u"De Catalogus wordt opnieuw geladen in de nieuwe valuta."_qs}
+            << u"Bestand"_qs << u"$"_qs;
+        QTest::addRow("language only")
+            << u"€"_qs << u"[EN] English"_qs
+            << QStringList{u"Other language."_qs, u"Reloaded in the new language."_qs}
+            << u"Bestand"_qs << u"€"_qs;
+        QTest::addRow("nothing") << u"€"_qs << u"[NL] Nederlands"_qs << QStringList() << QString()
+                                 << u"€"_qs;
+    }
+    void changesAreAnnouncedThenReloadedAndRecaptioned() {
+        QFETCH(QString, currency);
+        QFETCH(QString, language);
+        QFETCH(QStringList, message);
+        QFETCH(QString, menuDuringReload);
+        QFETCH(QString, statusCurrency);
+        MainWindowFixture f;
+        QVERIFY(writeLanguageFile(
+            f, u"Numarium.EN"_qs, u"[EN] English"_qs,
+            {u"Bestand;File"_qs,
+             u"U hebt een andere valuta & taal gekozen.;Other currency & language."_qs,
+             u"De Catalogus wordt opnieuw geladen in de nieuwe valuta & taal.;Reloaded in both."_qs,
+             u"U hebt een andere taal gekozen.;Other language."_qs,
+             u"De Catalogus wordt opnieuw geladen in de nieuwe taal.;Reloaded in the new language."_qs}));
+        start(f);
+        TForm1& form = f.form();
+
+        // What the menu says whenever the catalogue loader shows its progress.
+        QStringList menuAtLoad;
+        struct Watch final : QObject {
+            std::function<void()> onShow;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Show) {
+                    onShow();
+                }
+                return false;
+            }
+        } watch;
+        watch.onShow = [&] { menuAtLoad << form.MenuItemBestand->title(); };
+        f.progressWindow().installEventFilter(&watch);
+
+        withPreferences(f, [&](TFormTaal& w) {
+            choose(w.ComboBoxTaal, language);
+            choose(w.ComboBoxCurrency, currency);
+            clickOk(w);
+        });
+        f.progressWindow().removeEventFilter(&watch);
+
+        QStringList expected;
+        if (!message.isEmpty()) {
+            expected << message.join(u'\r');
+        }
+        QCOMPARE(withoutPreferences(f.timeline), expected);
+        QCOMPARE(menuAtLoad,
+                 menuDuringReload.isEmpty() ? QStringList() : QStringList{menuDuringReload});
+        QCOMPARE(form.MenuItemBestand->title(),
+                 language.startsWith(u"[EN]") ? u"File"_qs : u"Bestand"_qs);
+        QCOMPARE(form.statusText(2), statusCurrency);
+    }
+
+    void displayRateFollowsTheChosenCurrency_data() {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("fdcShown");
+        QTest::addRow("euro whatever the boxes hold") << u"€"_qs << 1.0 << u"4,00"_qs;
+        QTest::addRow("dollar") << u"$"_qs << 1.5 << u"6,00"_qs;
+        QTest::addRow("pound") << u"£"_qs << 0.5 << u"2,00"_qs;
+        QTest::addRow("yen") << u"Y"_qs << 100.0 << u"400,00"_qs;
+    }
+    void displayRateFollowsTheChosenCurrency() {
+        QFETCH(QString, currency);
+        QFETCH(double, rate);
+        QFETCH(QString, fdcShown);
+        MainWindowFixture f;
+        f.settings.currencySymbol = u"Y"_qs;
+        f.settings.rateYen = u"2"_qs;
+        start(f);
+        const bool euro = currency == u"€";
+
+        withPreferences(f, [&](TFormTaal& w) {
+            choose(w.ComboBoxCurrency, currency);
+            w.EditEuro2Dollar->setText(euro ? u"geen getal"_qs : u"1,5"_qs);
+            w.EditEuro2Pond->setText(euro ? QString() : u"0,5"_qs);
+            w.EditEuro2Yen->setText(euro ? u"x"_qs : u"100"_qs);
+            clickOk(w);
+        });
+        QCOMPARE(f.program().displayRate, rate);
+        QCOMPARE(f.column(CatalogueRow::PriceFDC).value(0), fdcShown);
+        QCOMPARE(savedSettings(f).currencySymbol, currency);
+    }
+
+    void rateThatIsNoNumberKeepsTheWindowOpen_data() {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("box");
+        QTest::addRow("dollar") << u"$"_qs << u"EditEuro2Dollar"_qs;
+        QTest::addRow("pound, empty") << u"£"_qs << u"EditEuro2Pond"_qs;
+        QTest::addRow("yen") << u"Y"_qs << u"EditEuro2Yen"_qs;
+    }
+    void rateThatIsNoNumberKeepsTheWindowOpen() {
+        QFETCH(QString, currency);
+        QFETCH(QString, box);
+        MainWindowFixture f;
+        start(f);
+        QFile::remove(f.configPath());
+        const QByteArray before = configFileContent(f.program().settings);
+        const double rateBefore = f.program().displayRate;
+
+        bool stayedOpen = false;
+        bool usable = false;
+        withPreferences(f, [&](TFormTaal& w) {
+            choose(w.ComboBoxCurrency, currency);
+            w.CheckBoxUpdates->setChecked(true);
+            w.findChild<QLineEdit*>(box)->setText(box == u"EditEuro2Pond" ? QString() : u"1.5x"_qs);
+            clickOk(w);
+            stayedOpen = w.isVisible();
+            usable = w.isEnabled();
+        });
+        QVERIFY(stayedOpen);
+        QVERIFY(usable);
+        QCOMPARE(f.prompter.informations().size(), 1);
+        QVERIFY(f.prompter.informations().first().startsWith(
+            u"De wisselkoers is geen geldig getal.\r"_qs));
+        QVERIFY(!QFile::exists(f.configPath()));
+        QCOMPARE(configFileContent(f.program().settings), before);
+        QCOMPARE(f.program().displayRate, rateBefore);
+    }
+
+    void languageListOffersTheLanguageFiles() {
+        MainWindowFixture f;
+        QVERIFY(writeLanguageFile(f, u"Numarium.DE"_qs, u"[DE] Deutsch"_qs));
+        QVERIFY(writeLanguageFile(f, u"Numarium.NL"_qs, u"[NL] Nederlands"_qs));
+        QVERIFY(writeLanguageFile(f, u".FR"_qs, u"[FR] Trop court"_qs));
+        QVERIFY(numtest::writeLines(f.dataFolder() + u"/Local/NL.Kwaliteit"_qs,
+                                    {u"[Goed]"_qs, u"x"_qs}));
+        start(f);
+
+        withPreferences(f, [&](TFormTaal& w) {
+            QStringList offered;
+            for (int i = 0; i < w.ComboBoxTaal->count(); ++i) {
+                offered << w.ComboBoxTaal->itemText(i);
+            }
+            QCOMPARE(offered, (QStringList{u"[DE] Deutsch"_qs, u"[NL] Nederlands"_qs,
+                                           u"[NL] Nederlands"_qs}));
+            QCOMPARE(w.ComboBoxTaal->currentIndex(), 2);
+            choose(w.ComboBoxTaal, u"[DE] Deutsch"_qs);
+            clickOk(w);
+        });
+        QCOMPARE(f.program().settings.languageCode, u"DE"_qs);
+        QCOMPARE(f.program().languageCode(), u"DE"_qs);
+        QCOMPARE(savedSettings(f).languageCode, u"DE"_qs);
+    }
+
+    void missingDownloadProgramAndBrowserAreDropped() {
+        MainWindowFixture f;
+        start(f);
+        const QString missing = f.dataFolder() + u"/nowhere/curl"_qs;
+        withPreferences(f, [&](TFormTaal& w) {
+            w.EditCurl->setText(missing);
+            w.ComboBoxBrowser->setEditText(missing);
+            clickOk(w);
+        });
+        const Settings saved = savedSettings(f);
+        QCOMPARE(saved.downloadTool, QString());
+        // Saved as typed, but not used: the next start looks for a browser again.
+        QCOMPARE(saved.browserPath, missing);
+        QCOMPARE(f.program().settings.browserPath, QString());
+        QCOMPARE(f.program().settings.downloadTool, QString());
+    }
+};
+
+NUMARIUM_TEST(PreferencesTest)
+#include "tst_Preferences.moc"
