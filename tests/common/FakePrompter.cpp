@@ -14,14 +14,14 @@ bool FakePrompter::question(const QString& text) {
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 
-QString FakePrompter::openFile(const QString& title, const QString&, const QString&) {
-    asked.append({Asked::OpenFile, title});
+QString FakePrompter::openFile(const QString& title, const QString&, const QString& filter) {
+    asked.append({Asked::OpenFile, title, filter, QString()});
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 
 QString FakePrompter::saveFile(const QString& title, const QString&, const QString&,
-                               const QString&) {
-    asked.append({Asked::SaveFile, title});
+                               const QString& filter, const QString& defaultSuffix) {
+    asked.append({Asked::SaveFile, title, filter, defaultSuffix});
     return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
 }
 
