@@ -3,14 +3,14 @@
 namespace numtest {
 
 void FakePrompter::information(const QString& text) {
-    asked.append({Asked::Information, text});
+    asked.append({Asked::Information, text, QString(), QString()});
     if (onInformation) {
         onInformation(text);
     }
 }
 
 bool FakePrompter::question(const QString& text) {
-    asked.append({Asked::Question, text});
+    asked.append({Asked::Question, text, QString(), QString()});
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 
@@ -26,7 +26,7 @@ QString FakePrompter::saveFile(const QString& title, const QString&, const QStri
 }
 
 std::optional<numarium::PrintTarget> FakePrompter::choosePrinter(const QString& jobTitle) {
-    asked.append({Asked::Printer, jobTitle});
+    asked.append({Asked::Printer, jobTitle, QString(), QString()});
     return printerAnswers.isEmpty() ? std::nullopt : printerAnswers.dequeue();
 }
 

@@ -94,7 +94,7 @@ private slots:
         coin.year = u"1961"_qs;
         f.onModal = [](QDialog* dialog) { addItalianCoin(dialog, u"3"_qs); };
 
-        QTest::mouseClick(f.form().SpeedButton1, Qt::LeftButton);
+        f.form().SpeedButton1->click();
         CollectionFixture::settle();
 
         QCOMPARE(f.column(0).size(), 6);

@@ -69,7 +69,11 @@ private slots:
                 // The proposed name as it stands; a second visit means the user said No
                 // and now leaves the dialog.
                 if (!std::exchange(accepted, true)) {
-                    dialog->accept();
+                    // Queued: the question it may ask runs its own loop, in which this
+                    // timer must be able to fire again.
+                    QMetaObject::invokeMethod(
+                        dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); },
+                        Qt::QueuedConnection);
                 } else {
                     dialog->reject();
                 }
