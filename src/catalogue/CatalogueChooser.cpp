@@ -19,6 +19,20 @@ CatalogueLocations CatalogueLocations::standard(const QString& dataFolder) {
     return {dataFolder + u"/Catalogus/"_qs, u"/usr/local/share/Numarium/"_qs};
 }
 
+CatalogueLocations CatalogueLocations::of(const Folders& folders) {
+    return {folders.catalogueFolder() + u'/', folders.sharedCatalogueFolder + u'/'};
+}
+
+QString locateCatalogue(const Folders& folders, const QString& catalogueFile) {
+    const CatalogueLocations places = CatalogueLocations::of(folders);
+    for (const QString& place : {places.first, places.second}) {
+        if (QFileInfo(place + catalogueFile).isFile()) {
+            return place + catalogueFile;
+        }
+    }
+    return places.first + catalogueFile;
+}
+
 CatalogueChooser::CatalogueChooser(CatalogueLocations locations, Translator translate)
     : m_locations(std::move(locations)), m_translate(std::move(translate)) {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Translator.h"
+#include "core/Folders.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,13 @@ struct CatalogueLocations {
 
     // DataFolder/Catalogus/ and the fixed shared folder.
     static CatalogueLocations standard(const QString& dataFolder);
+    // The same two places as the program's folders name them.
+    static CatalogueLocations of(const Folders& folders);
 };
+
+// The path of a catalogue file (a name with ".enc") in the first location that holds it;
+// the path in the first location when neither does.
+QString locateCatalogue(const Folders& folders, const QString& catalogueFile);
 
 // One row of the chooser's grid.
 struct CatalogueChoice {

@@ -41,8 +41,8 @@ CatalogueReconciler::CatalogueReconciler(Prompter& prompter, Translator translat
       m_displayRate(displayRate) {}
 
 QString CatalogueReconciler::chooseCatalogue() {
-    const QString picked = m_prompter.openFile(QString(), m_catalogueFolder,
-                                               u"Catalogus Files (*.enc);;All Files (*)"_qs);
+    const QString picked =
+        m_prompter.openFile(QString(), m_catalogueFolder, u"Catalogus Files|*.enc|All Files|*"_qs);
     const QString name = CatalogueEdition::fileNamePart(picked);
     // A name the collection file could not hold counts as no choice.
     return isValidName(name) ? name : QString();

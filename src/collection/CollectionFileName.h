@@ -15,7 +15,11 @@ public:
     // dialog look for a folder instead of proposing a name, so it becomes a dash.
     static QString proposedName(const QString& description);
 
+    // The suffix the save dialog adds to a bare name, without its dot.
+    static QString defaultSuffix() { return QStringLiteral("ccf"); }
+
     // The chosen path with ".ccf" added when its file name has no extension of its own.
+    // What follows the last dot of "Munten 2.0" is a version, not an extension.
     static QString withDefaultSuffix(const QString& chosenPath);
 };
 

@@ -85,6 +85,16 @@ CollectionFilterLists CollectionLoader::filterLists(const CollectionContents& co
     return lists;
 }
 
+std::optional<CollectionFilterLists> CollectionLoader::filterListsOf(const QString& path) {
+    // Only the lists are wanted: no row needs to be kept.
+    const auto contents =
+        CollectionReader::read(path, translator(), [](const CollectionRow&) { return false; });
+    if (!contents) {
+        return std::nullopt;
+    }
+    return filterLists(*contents);
+}
+
 CollectionLoadResult CollectionLoader::LoadCollection(const QString& path) {
     CollectionLoadResult result;
     for (int load = 0; load < MaxLoads; ++load) {

@@ -54,6 +54,8 @@ public:
 
     // The filter lists of what a read found.
     CollectionFilterLists filterLists(const CollectionContents& contents);
+    // The filter lists of the file as it is now; nothing when it cannot be read.
+    std::optional<CollectionFilterLists> filterListsOf(const QString& path);
 
 private:
     enum class Pass { Done, LoadAgain };

@@ -1,5 +1,7 @@
 #include "CollectionRewrite.h"
 
+#include "core/LinkTarget.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
@@ -10,14 +12,7 @@ namespace {
 constexpr qsizetype BlockSize = 256 * 1024;
 
 QString targetOf(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString resolved = info.canonicalFilePath();
-        if (!resolved.isEmpty()) {
-            return resolved;
-        }
-    }
-    return path;
+    return saveTargetOf(path);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "LineReader.h"
+#include "LinkTarget.h"
 #include "Numbers.h"
 
 #include <QFileInfo>
@@ -15,6 +16,7 @@ public:
     explicit LineSource(LineReader& reader) : m_reader(reader) {}
     // A missing line reads as empty, as a text file read past its end does.
     QString next() {
+        ++m_line;
         QByteArray raw;
         if (!m_reader.readLine(raw)) {
             return QString();
@@ -22,10 +24,28 @@ public:
         return QString::fromUtf8(raw);
     }
     bool flag() { return next().startsWith(u'1'); }
-    int number() { return toInteger(next()); }
+    // One damaged line must not cost the user every setting after it: the field keeps
+    // fallback, and only the first such line is reported.
+    int number(int fallback) {
+        const QString text = next();
+        try {
+            return toInteger(text);
+        } catch (const NumariumError& e) {
+            if (m_badLine == 0) {
+                m_badLine = m_line;
+                m_error = e.message();
+            }
+            return fallback;
+        }
+    }
+    int badLine() const { return m_badLine; }
+    const QString& error() const { return m_error; }
 
 private:
     LineReader& m_reader;
+    int m_line = 0;
+    int m_badLine = 0;
+    QString m_error;
 };
 
 void readBody(LineSource& in, Settings& s) {
@@ -46,25 +66,21 @@ void readBody(LineSource& in, Settings& s) {
         *flag = in.flag();
     }
 
-    // Each number is taken over as soon as it is read, so a bad line keeps the ones before.
     auto readRect = [&in](QRect& r) {
         QRect v = r.isValid() ? r : QRect(0, 0, 0, 0);
-        v.moveLeft(in.number());
-        r = v;
-        v.moveTop(in.number());
-        r = v;
-        v.setWidth(in.number());
-        r = v;
-        v.setHeight(in.number());
+        v.moveLeft(in.number(v.left()));
+        v.moveTop(in.number(v.top()));
+        v.setWidth(in.number(v.width()));
+        v.setHeight(in.number(v.height()));
         r = v;
     };
     readRect(s.mainWindowBounds);
     for (int& w : s.mainGridColumnWidths) {
-        w = in.number();
+        w = in.number(w);
     }
     readRect(s.collectionWindowBounds);
     for (int& w : s.collectionGridColumnWidths) {
-        w = in.number();
+        w = in.number(w);
     }
     s.currencySymbol = in.next();
     s.rateDollar = in.next();
@@ -96,11 +112,16 @@ ConfigReadResult ReadConfig(const QString& path, Settings& s) {
         return result;
     }
     s.languageCode = in.next();
-    try {
-        readBody(in, s);
-    } catch (const NumariumError& e) {
-        result.status = ConfigReadResult::Status::Failed;
-        result.error = e.message();
+    readBody(in, s);
+    if (!isKnownCurrencySymbol(s.currencySymbol)) {
+        // Prices converted at no rate would all read 0,00.
+        result.unknownCurrency = s.currencySymbol;
+        s.currencySymbol = u"€"_qs;
+    }
+    if (in.badLine() > 0) {
+        result.status = ConfigReadResult::Status::Damaged;
+        result.badLine = in.badLine();
+        result.error = in.error();
         return result;
     }
     result.status = ConfigReadResult::Status::Read;
@@ -160,7 +181,8 @@ QByteArray configFileContent(const Settings& s) {
 }
 
 SaveResult SaveConfig(const QString& path, const Settings& s) {
-    return safeWriteFile(path, configFileContent(s));
+    // A linked configuration stays linked: the file the link points at gets the settings.
+    return safeWriteFile(saveTargetOf(path), configFileContent(s));
 }
 
 } // namespace numarium

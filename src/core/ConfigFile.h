@@ -4,6 +4,8 @@
 #include "SafeSave.h"
 #include "Settings.h"
 
+#include <optional>
+
 namespace numarium {
 
 struct ConfigReadResult {
@@ -11,10 +13,16 @@ struct ConfigReadResult {
         NoFile,   // defaults, language "EN", no catalogue chosen
         Outdated, // an older file: only its language was taken over; tell the user
         Read,     // every field read
-        Failed,   // stopped at a line that is no number; fields before it were taken over
+        Damaged,  // every field read, but a number line was no number: that field kept its
+                  // default (badLine and error name the first such line)
+        Failed,   // the file could not be read
     };
     Status status = Status::NoFile;
-    QString error; // the conversion or read error's text when Failed
+    QString error;   // the conversion error's text when Damaged, the read error's when Failed
+    int badLine = 0; // Damaged: the first line (counted from 1) that was no number
+    // A currency symbol other than the four the program knows, as the file held it; the
+    // settings then hold "€".
+    std::optional<QString> unknownCurrency;
 };
 
 inline constexpr char ConfigFormatMark[] = "Config V0.80";

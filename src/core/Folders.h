@@ -15,6 +15,8 @@ struct Folders {
     QString homeDrive;
     QString homePath;
     QString tempFolder;
+    // The second catalogue location, shared by every user of the machine.
+    QString sharedCatalogueFolder = u"/usr/local/share/Numarium"_qs;
 
     QString catalogueFolder() const { return dataFolder + u"/Catalogus"_qs; }
     QString photoFolder() const { return dataFolder + u"/Fotos"_qs; }

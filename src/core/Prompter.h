@@ -24,9 +24,12 @@ public:
     // A file-open dialog; an empty result means cancelled.
     virtual QString openFile(const QString& title, const QString& folder,
                              const QString& filter) = 0;
-    // A file-save dialog; an empty result means cancelled.
+    // A file-save dialog; an empty result means cancelled. A defaultSuffix (without the
+    // dot) is added to a name typed without an extension before the dialog asks whether
+    // an existing file may be replaced, so that question names the file really written.
     virtual QString saveFile(const QString& title, const QString& folder,
-                             const QString& suggestedName, const QString& filter) = 0;
+                             const QString& suggestedName, const QString& filter,
+                             const QString& defaultSuffix = QString()) = 0;
     // The print dialog; nothing when the user cancelled.
     virtual std::optional<PrintTarget> choosePrinter(const QString& jobTitle) = 0;
 };

@@ -4,7 +4,11 @@
 
 namespace numarium {
 
-double computeDisplayRate(const Settings& s, double previous) {
+bool isKnownCurrencySymbol(const QString& symbol) {
+    return symbol == u"€" || symbol == u"$" || symbol == u"£" || symbol == u"Y";
+}
+
+double computeDisplayRate(const Settings& s, double /*previous*/) {
     if (s.currencySymbol == u"€") {
         return 1.0;
     }
@@ -17,7 +21,8 @@ double computeDisplayRate(const Settings& s, double previous) {
     if (s.currencySymbol == u"Y") {
         return toDecimal(s.rateYen);
     }
-    return previous;
+    // Prices converted at an unset rate would all read 0,00; the euro shows them as stored.
+    return 1.0;
 }
 
 void rememberRecentCollection(Settings& s, const QString& path) {

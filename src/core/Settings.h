@@ -42,10 +42,13 @@ struct Settings {
     QString rateYen = u"123,3450"_qs;
 };
 
+// "€", "$", "£" or "Y".
+bool isKnownCurrencySymbol(const QString& symbol);
+
 // The factor from euro to the display currency: 1 for "€", otherwise the chosen rate.
-// An unknown symbol leaves the previous value. A rate that is no number raises
+// An unknown symbol is taken as the euro. A rate that is no number raises
 // ConversionError.
-double computeDisplayRate(const Settings& settings, double previous);
+double computeDisplayRate(const Settings& settings, double previous = 1.0);
 
 // Records an opened collection in the recent list: a known entry swaps with the first,
 // a new one pushes the others down.

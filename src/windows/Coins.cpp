@@ -7,6 +7,7 @@
 #include "Collectie.h"
 #include "Dialoog.h"
 #include "PhotoView.h"
+#include "catalogue/CatalogueChooser.h"
 #include "catalogue/PhotoLocator.h"
 #include "catalogue/WebLinks.h"
 #include "core/ConfigFile.h"
@@ -92,11 +93,14 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    setYearListsLoading();
-    if (m_program.startingUp) {
-        // Run the start-up once the window is on screen; errors reach the general report.
-        QTimer::singleShot(0, this, [this] { FormShow(); });
+    // A restore from the task bar is no new show. The year lists are left as they are: a
+    // window shown again (after the collection window hid it) filters at the first choice.
+    if (event->spontaneous() || !m_program.startingUp || m_startUpBegun) {
+        return;
     }
+    m_startUpBegun = true;
+    // Run the start-up once the window is on screen; errors reach the general report.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
 void TForm1::setYearListsLoading() {
@@ -145,7 +149,8 @@ void TForm1::FormShow() {
     }
     m_program.startingUp = false;
 
-    const QString catalogue = m_program.folders.catalogueFolder() + u'/' + s.currentCatalogueFile;
+    // A catalogue chosen from the shared location is found there again.
+    const QString catalogue = locateCatalogue(m_program.folders, s.currentCatalogueFile);
     if (!QFileInfo(catalogue).isFile()) {
         m_program.prompter.information(Vertaal(u"Catalogus bestand niet gevonden"_qs) + u'\r' +
                                        Vertaal(u"Gelieve een Catalogus bestand kiezen aub"_qs));
@@ -153,7 +158,8 @@ void TForm1::FormShow() {
     } else {
         LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString());
     }
-    if (s.showPhotosAtStart && !PanelFoto->isVisible()) {
+    // The panel's own state: the window itself may be hidden behind the collection window.
+    if (s.showPhotosAtStart && PanelFoto->isHidden()) {
         MenuItemFotoTonenClick();
     }
 }
@@ -170,16 +176,43 @@ void TForm1::ReadConfig() {
             u"Configuratiebestand is verouderd, er moet een nieuwe configuratiebestand worden aangemaakt."_qs));
         return;
     case ConfigReadResult::Status::Failed:
-        // The fields read before the bad line are in force, the rest keep their defaults.
-        applyWindowSettings();
-        throw ConversionError(result.error);
+        // Nothing could be read: the defaults stay, and the file is written anew at the end.
+        m_program.prompter.information(result.error);
+        return;
+    case ConfigReadResult::Status::Damaged:
     case ConfigReadResult::Status::Read:
         break;
     }
     applyWindowSettings();
-    m_program.displayRate = computeDisplayRate(s, m_program.displayRate);
     MenuItemProefslagen->setChecked(s.showProofStrikes);
     MenuItemNaslagen->setChecked(s.showRestrikes);
+    if (result.status == ConfigReadResult::Status::Damaged) {
+        m_program.prompter.information(Vertaal(u"Fout in het configuratiebestand op regel"_qs) +
+                                       u' ' + QString::number(result.badLine) + u": "_qs +
+                                       result.error + u'\r' +
+                                       Vertaal(u"Deze instelling krijgt haar standaardwaarde."_qs));
+    }
+    if (result.unknownCurrency) {
+        m_program.prompter.information(
+            Vertaal(u"Onbekende munteenheid in het configuratiebestand:"_qs) + u" \""_qs +
+            *result.unknownCurrency + u"\"\r"_qs + Vertaal(u"Prijzen worden in euro getoond."_qs));
+    }
+    applyDisplayRate();
+}
+
+void TForm1::applyDisplayRate() {
+    Settings& s = m_program.settings;
+    try {
+        m_program.displayRate = computeDisplayRate(s, m_program.displayRate);
+    } catch (const NumariumError& e) {
+        // A rate that is no number cannot convert anything; the stored euro prices can be
+        // shown, and the user is told so instead of seeing the start-up stop.
+        s.currencySymbol = u"€"_qs;
+        m_program.displayRate = 1.0;
+        m_program.prompter.information(e.message() + u'\r' +
+                                       Vertaal(u"Prijzen worden in euro getoond."_qs));
+    }
+    setStatusText(2, s.currencySymbol);
 }
 
 void TForm1::applyWindowSettings() {
@@ -227,7 +260,7 @@ void TForm1::VertaalForm() {
     MenuItemZoeken->setText(tr(u"Zoeken"_qs));
     MenuItemModeZoeken->setText(tr(u"Zoeken"_qs));
     MenuItemModeVerzameling->setText(tr(u"Verzameling"_qs));
-    MenuItemFotoTonen->setText(PanelFoto->isVisible() ? tr(u"Verberg Fotos"_qs)
+    MenuItemFotoTonen->setText(!PanelFoto->isHidden() ? tr(u"Verberg Fotos"_qs)
                                                       : tr(u"Toon Fotos"_qs));
     MenuItemKwaliteit->setText(tr(u"Kwaliteit"_qs));
     MenuItemStats->setText(tr(u"Statistieken"_qs));
@@ -275,8 +308,7 @@ void TForm1::VertaalForm() {
                             tr(u"Slagaantal"_qs), tr(u"Fr."_qs), tr(u"Z.Fr."_qs), tr(u"Pr."_qs),
                             tr(u"FDC."_qs), QString(), tr(u"Opmerking"_qs)});
 
-    setStatusText(2, m_program.settings.currencySymbol);
-    m_program.displayRate = computeDisplayRate(m_program.settings, m_program.displayRate);
+    applyDisplayRate();
 }
 
 void TForm1::updateRecentMenus() {

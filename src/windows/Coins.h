@@ -101,6 +101,10 @@ public:
     void MenuItemSorteerCatalogusClick();
     void MenuItemSorteerNomWaardeClick();
     void MenuItemSorteerJaartalClick();
+    // The file the filters and the sort reload: the one the catalogue was loaded from.
+    QString currentCataloguePath() const;
+    // Empties the details panel and CurrentCoin (a load that shows no coin).
+    void clearCoinDetails();
     // Filter selections are ignored while a load runs or before the first one.
     bool filtersBusy() const;
 
@@ -247,6 +251,8 @@ private:
     void FormCreate(const QString& programFilePath, const QStringList& arguments,
                     const EnvironmentLookup& environment);
     void ReadConfig();
+    // DisplayRate from the settings, and the currency in the status bar.
+    void applyDisplayRate();
     void findOutsidePrograms();
     void showPlaceHolderPhotos();
     void connectCatalogueHandlers();  // CoinsCatalogue.cpp
@@ -273,6 +279,8 @@ private:
     // change need not read the catalogue for it again.
     int m_rowShownByRowChange = -1;
     bool m_closed = false;
+    // The start-up has been set going; a second show before it ended must not start it again.
+    bool m_startUpBegun = false;
     std::unique_ptr<PhotoLocator> m_photos;
     std::unique_ptr<WebLinks> m_webLinks;
 };

@@ -3,6 +3,7 @@
 #include "CatalogueGridModel.h"
 #include "Coins.h"
 #include "Dialoog.h"
+#include "catalogue/CatalogueChooser.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/GridSort.h"
 #include "core/Errors.h"
@@ -15,10 +16,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTableView>
 #include <QToolButton>
+#include <exception>
 
 namespace numarium {
 
@@ -144,10 +147,28 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
     sortYearLists();
     QCoreApplication::processEvents();
 
-    if (gridModel->rowCount() > 0 && StringGrid1->currentIndex().row() < 0) {
-        selectGridRow(0);
+    const int shown = gridModel->rowCount();
+    if (shown == 0) {
+        setStatusText(3, Vertaal(u"Geen munten gevonden"_qs));
+    } else {
+        setStatusText(3, QString::number(shown) + u' ' +
+                             (shown == 1 ? Vertaal(u"munt"_qs) : Vertaal(u"munten"_qs)));
     }
-    StringGrid1Click();
+    // A photo that cannot be read is the user's to see, but only after the load has done
+    // its own steps: otherwise the year lists and the statistics stay half-made.
+    std::exception_ptr coinError;
+    if (shown == 0) {
+        clearCoinDetails();
+    } else {
+        if (StringGrid1->currentIndex().row() < 0) {
+            selectGridRow(0);
+        }
+        try {
+            StringGrid1Click();
+        } catch (const NumariumError&) {
+            coinError = std::current_exception();
+        }
+    }
 
     if (result.fullLoad) {
         ComboBoxHoofd->setCurrentIndex(ComboBoxHoofd->count() > 0 ? 0 : -1);
@@ -161,6 +182,25 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         setEnabled(true);
         MenuItemStatsClick();
     }
+    if (coinError) {
+        std::rethrow_exception(coinError);
+    }
+}
+
+void TForm1::clearCoinDetails() {
+    m_program.catalogue.currentCoin = CatalogueCoin();
+    for (QLabel* label : {LabelMuntOmschrijving, LabelNomWaarde, LabelJaar, LabelMetaal2,
+                          LabelGewicht2, LabelDiameter2, LabelRand2, LabelSlagAantal2}) {
+        label->clear();
+    }
+}
+
+QString TForm1::currentCataloguePath() const {
+    // The catalogue may have come from either location; reloads stay with that file.
+    if (!m_program.catalogue.path.isEmpty()) {
+        return m_program.catalogue.path;
+    }
+    return locateCatalogue(m_program.folders, m_program.settings.currentCatalogueFile);
 }
 
 void TForm1::fillFilterLists(const LoadResult& result) {
@@ -226,9 +266,8 @@ void TForm1::ComboBoxJaar1Select() {
                                      ? u"0"_qs
                                      : QString::number(ComboBoxHoofd->currentIndex());
         const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
-        LaadCatalogus(m_program.folders.catalogueFolder() + u'/' +
-                          m_program.settings.currentCatalogueFile,
-                      headFlag, valueFlag, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), QString());
+        LaadCatalogus(currentCataloguePath(), headFlag, valueFlag, yearOf(ComboBoxJaar1),
+                      yearOf(ComboBoxJaar2), QString());
     } catch (const NumariumError&) {
         setEnabled(true);
         throw NumariumError(u"Interne fout in ComboBoxJaar1Change"_qs);
@@ -242,9 +281,8 @@ void TForm1::ComboBoxHoofdSelect() {
     const QString headFlag =
         ComboBoxHoofd->currentIndex() <= 0 ? u"0"_qs : ComboBoxHoofd->currentText();
     const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : QString();
-    LaadCatalogus(m_program.folders.catalogueFolder() + u'/' +
-                      m_program.settings.currentCatalogueFile,
-                  headFlag, valueFlag, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2), QString());
+    LaadCatalogus(currentCataloguePath(), headFlag, valueFlag, yearOf(ComboBoxJaar1),
+                  yearOf(ComboBoxJaar2), QString());
 }
 
 void TForm1::MenuItemZoekenClick() {
@@ -285,6 +323,15 @@ void TForm1::MenuItemSorteerJaartalClick() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A click anywhere on the detail overlay's inner panel (its labels included) brings
+    // the photos back.
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        (watched == Panel1 || watched == LabelNomWaarde || watched == LabelJaar ||
+         watched == LabelNomWaarde2 || watched == LabelJaar2)) {
+        SpeedButtonFotosClick();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
     }

@@ -69,7 +69,8 @@ void TForm1::Laadmunt(const QString& fileName, const QString& number) {
     const CatalogueCoin& coin = result.coin;
     m_program.catalogue.currentCoin = coin;
 
-    const PhotoUpdate photos = m_photos->select(coin, PanelFoto->isVisible());
+    // The panel's own state: the window may be hidden behind the collection window.
+    const PhotoUpdate photos = m_photos->select(coin, !PanelFoto->isHidden());
     applyPhoto(Image1, photos.upper);
     applyPhoto(Image2, photos.lower);
 
@@ -84,7 +85,7 @@ void TForm1::Laadmunt(const QString& fileName, const QString& number) {
 }
 
 void TForm1::MenuItemFotoTonenClick() {
-    if (PanelFoto->isVisible()) {
+    if (!PanelFoto->isHidden()) {
         PanelFoto->hide();
         MenuItemFotoTonen->setText(Vertaal(u"Toon Fotos"_qs));
         return;
@@ -128,6 +129,10 @@ void TForm1::connectCoinHandlers() {
     connect(SpeedButtonFotos, &QToolButton::clicked, this, [this] { SpeedButtonFotosClick(); });
     connect(Image1, &PhotoView::clicked, this, [this] { SpeedButtonDetailsClick(); });
     connect(Image2, &PhotoView::clicked, this, [this] { SpeedButtonDetailsClick(); });
+    for (QObject* watched : std::initializer_list<QObject*>{Panel1, LabelNomWaarde, LabelJaar,
+                                                            LabelNomWaarde2, LabelJaar2}) {
+        watched->installEventFilter(this);
+    }
 }
 
 } // namespace numarium

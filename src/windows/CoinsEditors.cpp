@@ -18,7 +18,9 @@ void TForm1::MuntbijvoegenCollectie(const QString& param) {
         m_program.editorMode = u"BIJVOEGEN"_qs;
     }
     TFormMuntBijvoegen editor(m_program, *this, *m_form2, this);
-    editor.exec();
+    if (editor.exec() == QDialog::Accepted && m_form2 != nullptr) {
+        m_form2->collectionChanged();
+    }
 }
 
 void TForm1::MenuItemNieuweVerzamelingClick() {

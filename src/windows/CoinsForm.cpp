@@ -303,11 +303,11 @@ void TForm1::buildForm() {
     search->addWidget(ButtonUitZoeken);
     outer->addWidget(PanelZoeken);
 
-    // Status bar: catalogue, collection, currency, spare.
+    // Status bar: catalogue, collection, currency, coins shown.
     QStatusBar* status = statusBar();
     status->setObjectName(u"StatusBar1"_qs);
     status->setSizeGripEnabled(true);
-    const int panelWidths[] = {120, 300, 24, 30};
+    const int panelWidths[] = {120, 300, 24, 160};
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QLabel(status);
         panel->setObjectName(u"StatusPanel"_qs + QString::number(i));

@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTableView>
 
 namespace numarium {
@@ -25,6 +27,10 @@ TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_for
     for (int c = 0; c < 8; ++c) {
         StringGrid1->setColumnWidth(c, widths[c]);
     }
+    // Centred on the desktop until the configuration gives a place of its own.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 TForm2::~TForm2() = default;
@@ -39,7 +45,11 @@ void TForm2::applyWindowSettings(const Settings& s) {
 }
 
 void TForm2::collectWindowSettings(Settings& s) const {
-    s.collectionWindowBounds = geometry();
+    // A window that was never on screen has no place of the user's; what the settings
+    // held (nothing: centred) stays.
+    if (m_shownOnce) {
+        s.collectionWindowBounds = geometry();
+    }
     for (int c = 0; c < 7; ++c) {
         s.collectionGridColumnWidths[static_cast<std::size_t>(c)] = StringGrid1->columnWidth(c);
     }

@@ -49,6 +49,9 @@ public:
     void StringGrid1Click();
     // Back to the state without a collection.
     void clearCollection();
+    // After the coin editor changed the file: the filter lists take in new countries,
+    // values and years, and the details panel shows the selected coin as it now is.
+    void collectionChanged();
 
     // The Number in column 0 of the selected row; nothing when no coin row is selected.
     std::optional<int> selectedNumber() const;
@@ -196,6 +199,7 @@ private:
     Program& m_program;
     TForm1& m_form1;
     QList<QLabel*> m_statusPanels;
+    bool m_shownOnce = false;
 };
 
 } // namespace numarium

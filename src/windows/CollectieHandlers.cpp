@@ -114,6 +114,8 @@ void TForm2::LaadVerzameling() {
         return;
     }
     m_program.collection = result.state;
+    // A new order of the collection shown before cannot be stored in this one.
+    setOrderControlsEnabled(false);
     // A load that stopped before any coin was read shows an empty list rather than the
     // collection opened before: every command on the list now acts on the new file.
     if (result.status == CollectionLoadResult::Status::NotFound ||
@@ -302,7 +304,42 @@ void TForm2::clearCollection() {
                    m_program.Vertaal(u"Geen verzameling geladen"_qs));
     MenuItemSluitenVerzameling->setEnabled(false);
     MenuItemEditVerzameling->setEnabled(false);
+    // An order moved in the closed collection has nothing left to be stored in.
+    setOrderControlsEnabled(false);
     m_program.selectedCollectionCoin.reset();
+}
+
+void TForm2::collectionChanged() {
+    CollectionLoader loader(m_program.prompter, m_program.dictionary,
+                            CollectionEnvironment::from(m_program.settings, m_program.displayRate,
+                                                        m_program.folders.catalogueFolder(),
+                                                        catalogueLookup()));
+    if (const auto lists = loader.filterListsOf(m_program.settings.collectionPath)) {
+        // Each list keeps its choice; a list at its widest stays at its widest, so
+        // "all" still means every coin, the new ones included.
+        const auto refill = [](QComboBox* box, const QStringList& items, bool toLast) {
+            const bool widest =
+                box->currentIndex() < 0 ||
+                (toLast ? box->currentIndex() == box->count() - 1 : box->currentIndex() == 0);
+            const QString chosen = box->currentText();
+            setItems(box, items);
+            const QSignalBlocker block(box);
+            const int kept = box->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (!widest && kept >= 0) {
+                box->setCurrentIndex(kept);
+            } else if (box->count() > 0) {
+                box->setCurrentIndex(toLast ? box->count() - 1 : 0);
+            }
+        };
+        refill(ComboBoxLand, lists->countries, false);
+        refill(ComboBoxNomWaarde, lists->values, false);
+        refill(ComboBoxJaar1, lists->yearsFrom, false);
+        refill(ComboBoxJaar2, lists->yearsTo, true);
+    }
+    if (selectedRow() < 0 && gridModel->rowCount() > 0) {
+        selectRow(0);
+    }
+    StringGrid1Click();
 }
 
 void TForm2::MenuItemDetailsClick() {
@@ -434,6 +471,7 @@ void TForm2::SpeedButton1Click() {
 
 void TForm2::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    m_shownOnce = true;
     FormShow();
 }
 

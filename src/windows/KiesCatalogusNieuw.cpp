@@ -23,8 +23,7 @@
 namespace numarium {
 
 TFormKiesCatalogusNieuw::TFormKiesCatalogusNieuw(TForm1& mainWindow, QWidget* parent)
-    : TFormKiesCatalogusNieuw(mainWindow,
-                              CatalogueLocations::standard(mainWindow.program().folders.dataFolder),
+    : TFormKiesCatalogusNieuw(mainWindow, CatalogueLocations::of(mainWindow.program().folders),
                               parent) {}
 
 TFormKiesCatalogusNieuw::TFormKiesCatalogusNieuw(TForm1& mainWindow, CatalogueLocations locations,

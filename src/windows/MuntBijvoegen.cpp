@@ -7,6 +7,7 @@
 #include "PhotoView.h"
 #include "collection/CoinEditorSave.h"
 #include "collection/GradeScale.h"
+#include "collection/TranslatedFields.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -92,6 +93,7 @@ void TFormMuntBijvoegen::fillFromCollectionCoin() {
         return;
     }
     const CollectionCoin& coin = m_program.selectedCollectionCoin->coin;
+    m_storedCoin = coin;
     EditMuntCode->setText(coin.catalogueNumber);
     EditMuntJaar->setText(coin.year);
     EditMuntGewicht->setText(coin.weight);
@@ -174,6 +176,10 @@ CollectionCoin TFormMuntBijvoegen::coinFromFields() const {
     const QString notes = MemoInfo->toPlainText();
     if (!notes.isEmpty()) {
         coin.notes = notes.split(u'\n');
+    }
+    if (editing()) {
+        return TranslatedFields::keepUntouched(
+            coin, m_storedCoin, [this](const QString& dutch) { return m_program.Vertaal(dutch); });
     }
     return coin;
 }

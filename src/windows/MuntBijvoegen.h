@@ -152,6 +152,8 @@ private:
     int m_selectedSlot = 0;
     // In "EDIT" mode: the grade as stored, kept when the list has no entry for it.
     QString m_storedGrade;
+    // The coin as stored when editing: fields shown translated go back as they were.
+    CollectionCoin m_storedCoin;
 };
 
 } // namespace numarium

@@ -9,6 +9,8 @@
 #include "collection/CollectionFileName.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,11 +140,20 @@ void TFormNieuweVerzameling::BitBtnOpslaanClick() {
 void TFormNieuweVerzameling::createCollection(const QString& owner, const QString& description) {
     const QString chosen = m_program.prompter.saveFile(
         windowTitle(), m_program.settings.lastCollectionFolder,
-        CollectionFileName::proposedName(description), CollectionFileName::filter());
+        CollectionFileName::proposedName(description), CollectionFileName::filter(),
+        CollectionFileName::defaultSuffix());
     if (chosen.isEmpty()) {
         return;
     }
     const QString path = CollectionFileName::withDefaultSuffix(chosen);
+    // The dialog asked about the name it returned; a suffix added here makes another file,
+    // which must not be replaced unasked either.
+    if (path != chosen && QFileInfo::exists(path) &&
+        !m_program.prompter.question(
+            QDir::toNativeSeparators(path) + u'\r' +
+            m_program.Vertaal(u"Dit bestand bestaat al. Wilt u het vervangen?"_qs))) {
+        return;
+    }
     const QString currency = ComboBoxMunt->currentText();
     const SaveResult result = CollectionFile::CreateCollectionFile(
         path, owner, description, currency,

@@ -46,9 +46,21 @@ QString QtPrompter::openFile(const QString& title, const QString& folder, const 
 }
 
 QString QtPrompter::saveFile(const QString& title, const QString& folder,
-                             const QString& suggestedName, const QString& filter) {
-    const QString start = suggestedName.isEmpty() ? folder : folder + u'/' + suggestedName;
-    return QFileDialog::getSaveFileName(parent(), title, start, toQtFilter(filter));
+                             const QString& suggestedName, const QString& filter,
+                             const QString& defaultSuffix) {
+    QFileDialog dialog(parent(), title, folder, toQtFilter(filter));
+    dialog.setObjectName(u"SaveDialog"_qs);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the suffix before its own overwrite question.
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!suggestedName.isEmpty()) {
+        dialog.selectFile(suggestedName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<PrintTarget> QtPrompter::choosePrinter(const QString& jobTitle) {

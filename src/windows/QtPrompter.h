@@ -13,7 +13,7 @@ public:
     bool question(const QString& text) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& title, const QString& folder, const QString& suggestedName,
-                     const QString& filter) override;
+                     const QString& filter, const QString& defaultSuffix = QString()) override;
     std::optional<PrintTarget> choosePrinter(const QString& jobTitle) override;
 
     // Messages use CR between lines; the toolkit wants LF.

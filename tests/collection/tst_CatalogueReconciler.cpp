@@ -8,6 +8,7 @@
 #include "core/Dictionary.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace numarium;
 using namespace numtest;
@@ -280,6 +281,26 @@ private slots:
         QCOMPARE(linkLine(lines, 2), u"Belgie.enc"_qs);
         QCOMPARE(linkLine(lines, 3), link); // a link with a folder counts by its file name
         QCOMPARE(lines.mid(lines.indexOf(u"#CATALOGUS"_qs) + 1), stamps);
+    }
+
+    void theCatalogueDialogOffersCatalogueFiles() {
+        writeCollection(linkedRecord(1, u"Oud.enc"_qs, u"7"_qs, u"5"_qs, u"3,00"_qs),
+                        {u"Oud.enc;01-01-2020"_qs});
+        answer({true, false});
+        QVERIFY(reconciler().Reconcile(m_path, 1.0).result);
+        const auto dialog =
+            std::find_if(m_prompter.asked.cbegin(), m_prompter.asked.cend(), [](const auto& a) {
+                return a.kind == numtest::FakePrompter::Asked::OpenFile;
+            });
+        QVERIFY(dialog != m_prompter.asked.cend());
+        // "Name|patterns|Name|patterns": the dialogs turn each pair into one choice.
+        const QStringList parts = dialog->filter.split(u'|');
+        QCOMPARE(parts.size() % 2, 0);
+        QStringList patterns;
+        for (qsizetype i = 1; i < parts.size(); i += 2) {
+            patterns << parts.at(i).split(u';');
+        }
+        QCOMPARE(patterns.first(), u"*.enc"_qs);
     }
 
     void aStampNameWithAFolderNamesNoCatalogue() {

@@ -34,6 +34,9 @@ private slots:
         QTest::addRow("dot in a folder is no extension")
             << u"/home/jan.p/Munten"_qs << u"/home/jan.p/Munten.ccf"_qs;
         QTest::addRow("name without folder") << u"Munten"_qs << u"Munten.ccf"_qs;
+        QTest::addRow("a version is no extension")
+            << u"/home/jan/Munten 2.0"_qs << u"/home/jan/Munten 2.0.ccf"_qs;
+        QTest::addRow("a trailing dot is kept") << u"/home/jan/notes."_qs << u"/home/jan/notes."_qs;
     }
     void defaultSuffix() {
         QFETCH(QString, chosen);

@@ -3,30 +3,30 @@
 namespace numtest {
 
 void FakePrompter::information(const QString& text) {
-    asked.append({Asked::Information, text});
+    asked.append({Asked::Information, text, QString(), QString()});
     if (onInformation) {
         onInformation(text);
     }
 }
 
 bool FakePrompter::question(const QString& text) {
-    asked.append({Asked::Question, text});
+    asked.append({Asked::Question, text, QString(), QString()});
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 
-QString FakePrompter::openFile(const QString& title, const QString&, const QString&) {
-    asked.append({Asked::OpenFile, title});
+QString FakePrompter::openFile(const QString& title, const QString&, const QString& filter) {
+    asked.append({Asked::OpenFile, title, filter, QString()});
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 
 QString FakePrompter::saveFile(const QString& title, const QString&, const QString&,
-                               const QString&) {
-    asked.append({Asked::SaveFile, title});
+                               const QString& filter, const QString& defaultSuffix) {
+    asked.append({Asked::SaveFile, title, filter, defaultSuffix});
     return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
 }
 
 std::optional<numarium::PrintTarget> FakePrompter::choosePrinter(const QString& jobTitle) {
-    asked.append({Asked::Printer, jobTitle});
+    asked.append({Asked::Printer, jobTitle, QString(), QString()});
     return printerAnswers.isEmpty() ? std::nullopt : printerAnswers.dequeue();
 }
 

@@ -14,7 +14,9 @@ class FakePrompter final : public numarium::Prompter {
 public:
     struct Asked {
         enum Kind { Information, Question, OpenFile, SaveFile, Printer } kind;
-        QString text; // message, question or dialog title
+        QString text;          // message, question or dialog title
+        QString filter;        // file dialogs: the filter they offered
+        QString defaultSuffix; // save dialog: the suffix it adds to a bare name
     };
 
     // Answers used in order; when a queue is empty: questions get No, dialogs are cancelled.
@@ -31,7 +33,7 @@ public:
     bool question(const QString& text) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& title, const QString& folder, const QString& suggestedName,
-                     const QString& filter) override;
+                     const QString& filter, const QString& defaultSuffix = QString()) override;
     std::optional<numarium::PrintTarget> choosePrinter(const QString& jobTitle) override;
 
     // The texts of every information box, in order.

@@ -5,6 +5,8 @@
 #include "core/ConfigFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -282,16 +284,17 @@ private slots:
         QCOMPARE(configFileContent(s), configFileContent(defaultsWith(language)));
     }
 
-    void lineThatIsNoNumberStopsReading_data() {
+    void lineThatIsNoNumberTakesItsDefault_data() {
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
         QTest::addRow("first number") << 24 << u"x"_qs;
         QTest::addRow("main window width") << 26 << u"1000px"_qs;
-        QTest::addRow("main grid column") << 30 << u"12,5"_qs;
+        QTest::addRow("main grid column") << 30 << u"abc"_qs;
+        QTest::addRow("decimal number") << 31 << u"12,5"_qs;
         QTest::addRow("collection window left") << 38 << QString();
         QTest::addRow("last number") << 48 << u"1850/51"_qs;
     }
-    void lineThatIsNoNumberStopsReading() {
+    void lineThatIsNoNumberTakesItsDefault() {
         QFETCH(int, line);
         QFETCH(QString, text);
         QStringList file = fullFile();
@@ -299,37 +302,104 @@ private slots:
         QVERIFY(numtest::writeLines(m_path, file));
         Settings s;
         const ConfigReadResult result = ReadConfig(m_path, s);
-        QCOMPARE(result.status, ConfigReadResult::Status::Failed);
+        QCOMPARE(result.status, ConfigReadResult::Status::Damaged);
+        QCOMPARE(result.badLine, line);
         QCOMPARE(result.error, u"\"%1\" is an invalid integer"_qs.arg(text));
 
-        // Everything before the bad line is taken over ...
-        QCOMPARE(s.languageCode, u"FR"_qs);
-        QCOMPARE(s.downloadTool, u"/usr/bin/wget"_qs);
-        QCOMPARE(s.checkUpdatesAtStart, true);
+        // Only the bad line's field keeps its default; every other line is read, the
+        // currency and rates after it included.
         Settings read;
-        QVERIFY(numtest::writeLines(m_path, fullFile()));
-        QCOMPARE(ReadConfig(m_path, read).status, ConfigReadResult::Status::Read);
+        QVERIFY(numtest::writeLines(m_path + u"2"_qs, fullFile()));
+        QCOMPARE(ReadConfig(m_path + u"2"_qs, read).status, ConfigReadResult::Status::Read);
         const Settings defaults;
         for (int l = 24; l <= 48; ++l) {
-            const int expected = l < line ? numberOnLine(read, l) : numberOnLine(defaults, l);
+            const int expected = l == line ? numberOnLine(defaults, l) : numberOnLine(read, l);
             QVERIFY2(
                 numberOnLine(s, l) == expected,
                 qPrintable(
                     u"line %1: %2 instead of %3"_qs.arg(l).arg(numberOnLine(s, l)).arg(expected)));
         }
-        // ... and everything after it keeps its default.
-        QCOMPARE(s.currencySymbol, defaults.currencySymbol);
-        QCOMPARE(s.ratePound, defaults.ratePound);
+        QCOMPARE(s.languageCode, u"FR"_qs);
+        QCOMPARE(s.checkUpdatesAtStart, true);
+        QCOMPARE(s.currencySymbol, u"£"_qs);
+        QCOMPARE(s.ratePound, u"0,8500"_qs);
+        QCOMPARE(s.rateYen, u"130,0000"_qs);
     }
 
-    void truncatedFileStopsAtTheMissingNumber() {
+    void onlyTheFirstBadLineIsReported() {
+        QStringList file = fullFile();
+        file[29] = u"abc"_qs;
+        file[39] = u"def"_qs;
+        QVERIFY(numtest::writeLines(m_path, file));
+        Settings s;
+        const ConfigReadResult result = ReadConfig(m_path, s);
+        QCOMPARE(result.status, ConfigReadResult::Status::Damaged);
+        QCOMPARE(result.badLine, 30);
+        QCOMPARE(result.error, u"\"abc\" is an invalid integer"_qs);
+        QCOMPARE(s.collectionWindowBounds.width(), 0);
+        QCOMPARE(s.collectionWindowBounds.height(), 500);
+    }
+
+    void truncatedFileKeepsTheDefaultsOfTheMissingLines() {
         QVERIFY(numtest::writeLines(m_path, fullFile().mid(0, 29))); // ends after line 29
         Settings s;
         const ConfigReadResult result = ReadConfig(m_path, s);
-        QCOMPARE(result.status, ConfigReadResult::Status::Failed);
+        QCOMPARE(result.status, ConfigReadResult::Status::Damaged);
+        QCOMPARE(result.badLine, 30);
         QCOMPARE(result.error, u"\"\" is an invalid integer"_qs);
         QCOMPARE(s.mainGridColumnWidths[1], 71);
         QCOMPARE(s.mainGridColumnWidths[2], Settings().mainGridColumnWidths[2]);
+        QCOMPARE(s.collectionGridColumnWidths, Settings().collectionGridColumnWidths);
+    }
+
+    void unknownCurrencyIsTakenAsTheEuro_data() {
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::addRow("a code") << QByteArray("EUR");
+        QTest::addRow("Windows-1252 euro") << QByteArray("\x80");
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("lower-case yen") << QByteArray("y");
+    }
+    void unknownCurrencyIsTakenAsTheEuro() {
+        QFETCH(QByteArray, symbol);
+        QByteArrayList lines;
+        for (const QString& line : fullFile()) {
+            lines << line.toUtf8();
+        }
+        lines[48] = symbol;
+        QVERIFY(numtest::writeFile(m_path, lines.join("\r\n") + "\r\n"));
+        Settings s;
+        const ConfigReadResult result = ReadConfig(m_path, s);
+        QCOMPARE(result.status, ConfigReadResult::Status::Read);
+        QVERIFY(result.unknownCurrency.has_value());
+        QCOMPARE(*result.unknownCurrency, QString::fromUtf8(symbol));
+        QCOMPARE(s.currencySymbol, u"€"_qs);
+        QCOMPARE(computeDisplayRate(s), 1.0);
+        QCOMPARE(s.ratePound, u"0,8500"_qs);
+    }
+
+    void knownCurrencyIsNoSurprise() {
+        QVERIFY(numtest::writeLines(m_path, fullFile()));
+        Settings s;
+        QVERIFY(!ReadConfig(m_path, s).unknownCurrency.has_value());
+    }
+
+    void linkedFileKeepsItsLink() {
+        // The file lives elsewhere (a synchronised folder, say) and is linked in.
+        const QString target = m_dir->filePath(u"elders/Numarium.ini"_qs);
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        QVERIFY(numtest::writeLines(target, fullFile()));
+        QVERIFY(QFile::link(target, m_path));
+        Settings s;
+        QCOMPARE(ReadConfig(m_path, s).status, ConfigReadResult::Status::Read);
+        s.languageCode = u"DE"_qs;
+
+        const SaveResult saved = SaveConfig(m_path, s);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+
+        QVERIFY(QFileInfo(m_path).isSymLink());
+        QCOMPARE(numtest::readFile(target), configFileContent(s));
+        QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files),
+                 QStringList{u"Numarium.ini"_qs});
     }
 
     void readsLfOnlyFiles() {

@@ -30,12 +30,13 @@ private slots:
             << u"€"_qs << u"x"_qs << u"1.5"_qs << QString() << 0.7 << 1.0;
         QTest::addRow("only the chosen rate is read")
             << u"£"_qs << u"geen getal"_qs << u"0,8926"_qs << u"?"_qs << 0.0 << 0.8926;
-        QTest::addRow("unknown symbol keeps the previous value")
-            << u"CHF"_qs << u"1,3945"_qs << u"0,8926"_qs << u"123,3450"_qs << 0.62 << 0.62;
-        QTest::addRow("empty symbol keeps the previous value")
-            << QString() << u"1,3945"_qs << u"0,8926"_qs << u"123,3450"_qs << 0.0 << 0.0;
+        // A rate of 0 (the value before any was computed) would show every price as 0,00.
+        QTest::addRow("unknown symbol: the euro")
+            << u"CHF"_qs << u"1,3945"_qs << u"0,8926"_qs << u"123,3450"_qs << 0.0 << 1.0;
+        QTest::addRow("empty symbol: the euro")
+            << QString() << u"1,3945"_qs << u"0,8926"_qs << u"123,3450"_qs << 0.0 << 1.0;
         QTest::addRow("lower-case yen is unknown")
-            << u"y"_qs << u"1,3945"_qs << u"0,8926"_qs << u"123,3450"_qs << 2.0 << 2.0;
+            << u"y"_qs << u"1,3945"_qs << u"0,8926"_qs << u"123,3450"_qs << 2.0 << 1.0;
     }
     void displayRateFollowsTheCurrency() {
         QFETCH(QString, symbol);

@@ -101,7 +101,11 @@ CollectionFixture::CollectionFixture() {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog != nullptr && dialog->isVisible()) {
             modals << dialog->objectName();
-            dialog->reject();
+            if (onModal) {
+                onModal(dialog);
+            } else {
+                dialog->reject();
+            }
         }
     });
     m_modalCloser.start(10);

@@ -18,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 
 namespace numarium {
 class Program;
@@ -125,6 +126,9 @@ public:
     numarium::Clock clock;
     // The object names of the modal windows that opened (each is closed at once).
     QStringList modals;
+    // Runs instead of closing a modal window, when set (for example to fill in the coin
+    // editor and confirm it).
+    std::function<void(QDialog*)> onModal;
 
 private:
     void make();

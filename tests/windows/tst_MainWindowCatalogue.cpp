@@ -478,22 +478,12 @@ private slots:
         QCOMPARE(f.prompter.informations(), QStringList());
     }
 
-    void selectionsIgnoredWhileBusy_data() {
-        QTest::addColumn<bool>("shownAgain"); // otherwise: the progress window is visible
-        QTest::addRow("main window shown again") << true;
-        QTest::addRow("progress window visible") << false;
-    }
+    // While the loader's progress window is up, selections are ignored. (A window shown
+    // again after the collection window hid it is not busy: see tst_MainWindowShowAndLoad.)
     void selectionsIgnoredWhileBusy() {
-        QFETCH(bool, shownAgain);
         MainWindowFixture f;
         TForm1& form = startOn(f, searchCatalogue());
-        if (shownAgain) {
-            form.hide();
-            form.show();
-            MainWindowFixture::settle();
-        } else {
-            f.progressWindow().show();
-        }
+        f.progressWindow().show();
         QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
         QTest::keyClick(form.ComboBoxHoofd, Qt::Key_Down);  // Victoria
         QTest::keyClick(form.ComboBoxWaarde, Qt::Key_Down); // Crown
@@ -504,13 +494,8 @@ private slots:
         QCOMPARE(form.gridModel->rowCount(), 4);
         QCOMPARE(f.prompter.informations(), QStringList());
 
-        // A search (or the end of the progress) makes them answer again.
-        if (shownAgain) {
-            form.MenuItemZoekenClick();
-            QTest::keyClick(form.EditZoeken, Qt::Key_Return);
-        } else {
-            f.progressWindow().hide();
-        }
+        // The end of the progress makes them answer again.
+        f.progressWindow().hide();
         const qsizetype before = reloads.size();
         QTest::keyClick(form.ComboBoxJaar2, Qt::Key_Return);
         QCOMPARE(reloads.size(), before + 1);

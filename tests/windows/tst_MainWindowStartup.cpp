@@ -159,18 +159,22 @@ private slots:
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
     }
 
-    void damagedConfigurationIsReported_data() {
+    // A damaged number line costs that one setting: the start-up goes on, the error is
+    // shown once with its line, and everything after the line is kept and written back.
+    void damagedConfigurationLineTakesItsDefault_data() {
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
         QTest::addRow("window left") << 24 << u"links"_qs;
-        QTest::addRow("grid column width") << 30 << u"1,5"_qs;
+        QTest::addRow("grid column width") << 30 << u"abc"_qs;
         QTest::addRow("collection grid width") << 48 << QString();
     }
-    void damagedConfigurationIsReported() {
+    void damagedConfigurationLineTakesItsDefault() {
         QFETCH(int, line);
         QFETCH(QString, text);
         MainWindowFixture f;
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
+        f.settings.currencySymbol = u"$"_qs;
+        f.settings.rateDollar = u"2,0000"_qs;
         QVERIFY(f.writeConfig());
         QList<QByteArray> lines = numtest::readFile(f.configPath()).split('\n');
         lines[line - 1] = text.toUtf8() + '\r';
@@ -178,20 +182,38 @@ private slots:
 
         TForm1& form = f.start();
 
-        // The general error report shows the conversion error; the rest of the start-up
-        // does not run (no catalogue, no statistics).
-        QCOMPARE(f.timeline, QStringList{u"\"%1\" is an invalid integer"_qs.arg(text)});
-        QCOMPARE(form.gridModel->rowCount(), 0);
-        QVERIFY(form.isEnabled());
-        // Fields before the bad line were taken over.
-        QCOMPARE(f.program().settings.currentCatalogueFile, u"Test.enc"_qs);
-
-        // Still usable: the catalogue can be opened and the window closed normally.
-        form.LaadCatalogus(f.dataFolder() + u"/Catalogus/Test.enc"_qs, u"0"_qs, u"0"_qs, 0, 0,
-                           QString());
+        QCOMPARE(f.timeline,
+                 (QStringList{u"Fout in het configuratiebestand op regel %1: "
+                              u"\"%2\" is an invalid integer\r"
+                              u"Deze instelling krijgt haar standaardwaarde."_qs.arg(line)
+                                  .arg(text),
+                              u"<FormStats>"_qs}));
         QCOMPARE(form.gridModel->rowCount(), 2);
+        QVERIFY(form.isEnabled());
+        QCOMPARE(form.statusText(2), u"$"_qs);
+        QCOMPARE(f.column(CatalogueRow::PriceFr).value(0), u"2,00"_qs);
+
         form.close();
-        QCOMPARE(numtest::readFile(f.configPath()).count("\r\n"), 54);
+        const QList<QByteArray> written = numtest::readFile(f.configPath()).split('\n');
+        QCOMPARE(written.size(), 55);
+        QCOMPARE(written[48], QByteArray("$\r"));
+        QCOMPARE(written[49], QByteArray("2,0000\r"));
+        QVERIFY(written[line - 1] != text.toUtf8() + '\r');
+    }
+
+    void unknownCurrencyIsShownAsEuroAndSaidOnce() {
+        MainWindowFixture f;
+        QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
+        f.settings.currencySymbol = u"EUR"_qs;
+        QVERIFY(f.writeConfig());
+
+        TForm1& form = f.start();
+
+        QCOMPARE(f.timeline, (QStringList{u"Onbekende munteenheid in het configuratiebestand: "
+                                          u"\"EUR\"\rPrijzen worden in euro getoond."_qs,
+                                          u"<FormStats>"_qs}));
+        QCOMPARE(form.statusText(2), u"€"_qs);
+        QCOMPARE(f.column(CatalogueRow::PriceFr), (QStringList{u"1,00"_qs, u"1,00"_qs}));
     }
 
     void recentEntries() {
@@ -366,8 +388,8 @@ private slots:
         QCOMPARE(f.program().settings.currentCatalogueFile, u"Test.enc"_qs);
         QCOMPARE(form.statusText(2), u"€"_qs);
         QCOMPARE(f.column(0), (QStringList{u"C1"_qs, u"C2"_qs}));
-        // Only the year lists went back to their loading state.
-        QVERIFY(!form.yearListsSorted());
+        // The filters stay usable: the first choice after the window came back filters.
+        QVERIFY(!form.filtersBusy());
     }
 
     void captionsInUserLanguage_data() {

@@ -682,6 +682,54 @@ private slots:
         }
     }
 
+    // The editor shows some stored texts translated; what the user left alone is written
+    // back as stored, what the user typed is written as typed.
+    void anEditInAnotherLanguageKeepsTheStoredTexts_data() {
+        QTest::addColumn<QString>("field"); // object name of the edit changed, or empty
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("lines"); // record lines 3 to 6 as written
+        const QStringList stored{u"België"_qs, u"12;Leopold I;5 frank;1850"_qs, u"Riet;Zeldzaam"_qs,
+                                 u"Zilver;25;37"_qs};
+        QTest::addRow("nothing changed") << QString() << QString() << stored;
+        QStringList yearChanged = stored;
+        yearChanged[1] = u"12;Leopold I;5 frank;1851"_qs;
+        QTest::addRow("another field changed") << u"EditMuntJaar"_qs << u"1851"_qs << yearChanged;
+        QStringList countryTyped = stored;
+        countryTyped[0] = u"Belgique"_qs;
+        QTest::addRow("a translated field retyped")
+            << u"EditMuntLand"_qs << u"Belgique"_qs << countryTyped;
+    }
+    void anEditInAnotherLanguageKeepsTheStoredTexts() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, lines);
+        QVERIFY(
+            numtest::writeLines(m_dir->filePath(u"Local/Numarium.EN"_qs),
+                                {u"[EN] English"_qs, u"Numarium language file"_qs, u"versie 1"_qs,
+                                 u"België;Belgium"_qs, u"Leopold I;Leopold the First"_qs,
+                                 u"Riet;Reeded"_qs, u"Zeldzaam;Rare"_qs, u"Zilver;Silver"_qs}));
+        m_program->setLanguageCode(u"EN"_qs);
+        Record record;
+        record.edgeLine = u"Riet;Zeldzaam"_qs;
+        openCollection({record});
+        selectRow(0);
+        auto dialog = editor(u"EDIT"_qs);
+        dialog->show();
+        QCOMPARE(dialog->EditMuntLand->text(), u"Belgium"_qs);
+        QCOMPARE(dialog->EditMuntRand->text(), u"Reeded"_qs);
+        if (!field.isEmpty()) {
+            auto* edit = dialog->findChild<QLineEdit*>(field);
+            QVERIFY(edit != nullptr);
+            edit->setText(typed);
+        }
+        dialog->BitBtnOKClick();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QStringList written = QString::fromUtf8(numtest::readFile(m_path)).split(u"\r\n"_qs);
+        const qsizetype at = written.indexOf(u"[1"_qs);
+        QVERIFY(at > 0);
+        QCOMPARE(written.mid(at + 2, 4), lines);
+    }
+
     void showsAndWritesInTheUserLanguage() {
         QVERIFY(numtest::writeLines(m_dir->filePath(u"Local/Numarium.EN"_qs),
                                     {u"[EN] English"_qs, u"Numarium language file"_qs,

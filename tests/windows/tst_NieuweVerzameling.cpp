@@ -50,11 +50,11 @@ public:
         return m_script.openFile(title, startFolder, fileFilter);
     }
     QString saveFile(const QString& title, const QString& startFolder, const QString& suggested,
-                     const QString& fileFilter) override {
+                     const QString& fileFilter, const QString& defaultSuffix) override {
         folder = startFolder;
         suggestedName = suggested;
         filter = fileFilter;
-        return m_script.saveFile(title, startFolder, suggested, fileFilter);
+        return m_script.saveFile(title, startFolder, suggested, fileFilter, defaultSuffix);
     }
     std::optional<PrintTarget> choosePrinter(const QString& jobTitle) override {
         return m_script.choosePrinter(jobTitle);
@@ -310,6 +310,43 @@ private slots:
         QCOMPARE(m_program->collection.description, u"Belgische munten"_qs);
         QCOMPARE(form->result(), int(QDialog::Accepted));
         QVERIFY(!QFileInfo::exists(path(file) + u".tmp"_qs));
+    }
+
+    // The dialog adds ".ccf" to a bare name itself, before it asks about replacing a file;
+    // a name whose dot starts no extension gets it afterwards, and the question with it.
+    void aFileTheSuffixNamesIsNotReplacedUnasked_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("replace");
+        QTest::addRow("existing file kept") << true << false;
+        QTest::addRow("existing file replaced") << true << true;
+        QTest::addRow("new file") << false << false;
+    }
+    void aFileTheSuffixNamesIsNotReplacedUnasked() {
+        QFETCH(bool, exists);
+        QFETCH(bool, replace);
+        const QString written = path(u"Munten 2.0.ccf"_qs);
+        const QByteArray old =
+            numtest::crlf(numtest::header080(u"Oud"_qs, u"Oud"_qs, u"€"_qs) + collectionBody());
+        if (exists) {
+            QVERIFY(numtest::writeFile(written, old));
+        }
+        auto form = dialog(u"NIEUW"_qs);
+        fillIn(*form, u"Jan"_qs, u"Munten 2.0"_qs);
+        m_script->saveFileAnswers.enqueue(path(u"Munten 2.0"_qs));
+        m_script->questionAnswers.enqueue(replace);
+
+        QTest::mouseClick(form->BitBtnOpslaan, Qt::LeftButton);
+
+        QCOMPARE(m_script->asked.value(0).kind, numtest::FakePrompter::Asked::SaveFile);
+        QCOMPARE(m_script->asked.value(0).defaultSuffix, u"ccf"_qs);
+        QCOMPARE(m_script->questions().size(), exists ? 1 : 0);
+        if (exists) {
+            QVERIFY(m_script->questions().first().contains(u"Munten 2.0.ccf"_qs));
+        }
+        const bool created = !exists || replace;
+        QCOMPARE(numtest::readFile(written) == old, !created);
+        QCOMPARE(form->result(), int(created ? QDialog::Accepted : QDialog::Rejected));
+        QVERIFY(!QFileInfo::exists(path(u"Munten 2.0"_qs)));
     }
 
     void proposedNameIsTheDescriptionAsTyped_data() {
