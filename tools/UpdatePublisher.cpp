@@ -69,7 +69,8 @@ PublishReport publishUpdates(const PublishRequest& request) {
     writeBytes(server + u"/VERSIES.DAT"_qs, joinLines(list), report);
 
     const QString catalogues = data + u"/Catalogus"_qs;
-    for (const QString& name : QDir(catalogues).entryList({u"*.enc"_qs, u"Landen.lst"_qs}, QDir::Files)) {
+    for (const QString& name :
+         QDir(catalogues).entryList({u"*.enc"_qs, u"Landen.lst"_qs}, QDir::Files)) {
         copyInto(catalogues + u'/' + name, server + u'/' + name, report);
     }
     for (const QString& name : {u"Dealers.enc"_qs, u"Clubs.enc"_qs}) {
@@ -90,11 +91,12 @@ PublishReport publishUpdates(const PublishRequest& request) {
     }
     folders.sort();
     for (const QString& folder : folders) {
-        const QStringList files = QDir(photoRoot + u'/' + folder).entryList(QDir::Files, QDir::Name);
+        const QStringList files =
+            QDir(photoRoot + u'/' + folder).entryList(QDir::Files, QDir::Name);
         if (files.isEmpty()) {
             continue;
         }
-        photos.append(u'/' + folder.toUtf8());
+        photos.append('/' + folder.toUtf8());
         for (const QString& file : files) {
             photos.append(file.toUtf8());
             copyInto(photoRoot + u'/' + folder + u'/' + file,

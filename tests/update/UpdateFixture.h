@@ -54,8 +54,8 @@ inline const QString BaseAddress = u"http://updates.test/"_qs;
 class ScriptedServer {
 public:
     QMap<QString, QByteArray> files;
-    QStringList fetched;        // paths asked for, in order
-    QByteArray scriptWhenRun;   // the script's text when it was started
+    QStringList fetched;      // paths asked for, in order
+    QByteArray scriptWhenRun; // the script's text when it was started
     bool scriptWaited = false;
     int scriptRuns = 0;
 
@@ -71,8 +71,7 @@ public:
         QString target;
         if (a.value(0) == u"-P") {
             url = a.value(2);
-            target = a.value(1) + u'/' +
-                     QUrl::fromPercentEncoding(url.section(u'/', -1).toUtf8());
+            target = a.value(1) + u'/' + QUrl::fromPercentEncoding(url.section(u'/', -1).toUtf8());
         } else if (a.value(0) == u"-f") {
             url = a.value(3);
             target = a.value(2);
@@ -125,8 +124,7 @@ struct InstalledProgram {
     // The server list around catalogue and language lines; an empty dealers text leaves
     // out everything from "#CLUBS" on.
     static QByteArray serverList(const QString& version, const QStringList& catalogues,
-                                 const QString& dealers = u"D1"_qs,
-                                 const QString& clubs = u"C1"_qs,
+                                 const QString& dealers = u"D1"_qs, const QString& clubs = u"C1"_qs,
                                  const QStringList& languages = {u"Numarium.EN;versie 1"_qs}) {
         QStringList lines{u"Numarium versies"_qs, u"-"_qs, u"-"_qs, version, u"-"_qs,
                           u"#CATALOGUSSEN"_qs};

@@ -16,8 +16,7 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("arguments");
         const QString url = u"http://h/x.enc"_qs;
-        QTest::addRow("wget") << u"/usr/bin/wget"_qs
-                              << QStringList{u"-P"_qs, u"/t m/p"_qs, url};
+        QTest::addRow("wget") << u"/usr/bin/wget"_qs << QStringList{u"-P"_qs, u"/t m/p"_qs, url};
         QTest::addRow("curl") << u"/usr/bin/curl"_qs
                               << QStringList{u"-f"_qs, u"-o"_qs, u"/t m/p/x.enc"_qs, url};
         QTest::addRow("both words: curl wins")

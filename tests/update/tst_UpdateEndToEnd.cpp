@@ -1,8 +1,8 @@
 // The whole update against a real HTTP server on 127.0.0.1 serving a folder built by the
 // update-server tool, with the real wget and curl and the real /bin/sh running the script.
 #include "TestRegistry.h"
-#include "UpdatePublisher.h"
 #include "UpdateFixture.h"
+#include "UpdatePublisher.h"
 #include "update/ProgramSignature.h"
 
 #include <QCryptographicHash>
@@ -67,7 +67,8 @@ QMap<QString, QByteArray> snapshot(const QString& root, const QStringList& skip)
             skipped = skipped || path.startsWith(s + u'/');
         }
         if (!skipped) {
-            files.insert(path, QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256));
+            files.insert(path,
+                         QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256));
         }
     }
     return files;
@@ -103,7 +104,8 @@ struct EndToEnd {
                           {u"TITLE"_qs, u"2024-06"_qs, u"# new"_qs});
         writeFile(serverData + u"/Catalogus/Landen.lst"_qs, "Nederland\r\n");
         writeEncodedLines(serverData + u"/Data/Dealers.enc"_qs, {u"DEALERS"_qs, u"D2"_qs});
-        writeFile(serverData + u"/Data/Clubs.enc"_qs, readFile(installed.data + u"/Data/Clubs.enc"_qs));
+        writeFile(serverData + u"/Data/Clubs.enc"_qs,
+                  readFile(installed.data + u"/Data/Clubs.enc"_qs));
         writeFile(serverData + u"/Local/Numarium.EN"_qs,
                   readFile(installed.data + u"/Local/Numarium.EN"_qs));
         writeFile(serverData + u"/Local/EN.Kwaliteit"_qs, "grades EN");
@@ -224,7 +226,8 @@ private slots:
                   readFile(e.installed.data + u"/Catalogus/Nederland.enc"_qs));
         writeFile(e.serverData + u"/Data/Dealers.enc"_qs,
                   readFile(e.installed.data + u"/Data/Dealers.enc"_qs));
-        QVERIFY(e.publish(u"0.84 'x'"_qs, root + u"/new numarium"_qs, root + u"/keys/signing.key"_qs));
+        QVERIFY(
+            e.publish(u"0.84 'x'"_qs, root + u"/new numarium"_qs, root + u"/keys/signing.key"_qs));
         if (how == u"tampered") {
             writeFile(e.server + u"/numarium"_qs, newProgram + "rm -rf \"$HOME\"\n");
         } else if (how == u"missing") {

@@ -23,7 +23,8 @@ private slots:
         QTest::addRow("LF, last line open") << QByteArray("a\nb") << ByteLines{"a", "b"};
         QTest::addRow("CR only") << QByteArray("a\rb\r") << ByteLines{"a", "b"};
         QTest::addRow("empty lines kept") << QByteArray("\r\n\na\n") << ByteLines{"", "", "a"};
-        QTest::addRow("NUL inside a line") << QByteArray("a\0b\n", 4) << ByteLines{QByteArray("a\0b", 3)};
+        QTest::addRow("NUL inside a line")
+            << QByteArray("a\0b\n", 4) << ByteLines{QByteArray("a\0b", 3)};
     }
     void lines() {
         QFETCH(QByteArray, text);
@@ -36,13 +37,14 @@ private slots:
         QTest::addColumn<QByteArray>("catalogue");
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<QByteArray>("code");
-        QTest::addRow("catalogue line") << QByteArray("Nederland.enc;2024") << QByteArray("Nederland.")
-                                        << QByteArray("Nederland.enc") << QByteArray("enc");
-        QTest::addRow("language line") << QByteArray("Numarium.NL;versie 1")
-                                       << QByteArray("Numarium.") << QByteArray("Numarium.NL")
-                                       << QByteArray("NL");
-        QTest::addRow("no dot, no semicolon") << QByteArray("#CLUBS") << QByteArray()
-                                              << QByteArray("#CLUBS") << QByteArray("#CLUBS");
+        QTest::addRow("catalogue line")
+            << QByteArray("Nederland.enc;2024") << QByteArray("Nederland.")
+            << QByteArray("Nederland.enc") << QByteArray("enc");
+        QTest::addRow("language line")
+            << QByteArray("Numarium.NL;versie 1") << QByteArray("Numarium.")
+            << QByteArray("Numarium.NL") << QByteArray("NL");
+        QTest::addRow("no dot, no semicolon")
+            << QByteArray("#CLUBS") << QByteArray() << QByteArray("#CLUBS") << QByteArray("#CLUBS");
         QTest::addRow("empty") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
     }
     void names() {

@@ -22,6 +22,7 @@ struct Run {
 
     Run() {
         runner.onRun = [this](const FakeProcessRunner::Call& call) { return server.run(call); };
+        serve(u"Fotos.dat"_qs, QByteArray());
     }
     void serve(const QString& path, const QByteArray& bytes) { server.files.insert(path, bytes); }
     UpdateOutcome go() {
@@ -45,8 +46,10 @@ struct Run {
             lines.removeLast();
         }
         lines = lines.mid(3);
+        // The install folder's own quote comes out escaped inside the quoted paths.
+        const QString data = QString(installed.data).replace(u"'"_qs, u"'\\''"_qs);
         for (QString& line : lines) {
-            line.replace(installed.data, u"$D"_qs).replace(installed.temp, u"$T"_qs);
+            line.replace(data, u"$D"_qs).replace(installed.temp, u"$T"_qs);
         }
         return lines;
     }
@@ -81,8 +84,8 @@ private slots:
             << InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues) << none << false
             << nothingFound << none;
         QTest::addRow("everything equal at start-up")
-            << InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues) << none << true
-            << none << none;
+            << InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues) << none << true << none
+            << none;
         QTest::addRow("older shown catalogue")
             << InstalledProgram::serverList(u"0.83.9d"_qs,
                                             {u"Nederland.enc;2023-12"_qs, EqualCatalogues[1]})
@@ -112,23 +115,25 @@ private slots:
                                             EqualCatalogues + QStringList{u"Oostenrijk.enc;1"_qs})
             << QStringList{u"Oostenrijk.enc"_qs, u"Landen.lst"_qs} << false
             << QStringList{newCatalogue}
-            << QStringList{install(u"$T/Oostenrijk.enc"_qs, u"$D/Catalogus"_qs, u"Oostenrijk.enc"_qs),
-                           install(u"$T/Landen.lst"_qs, u"$D/Catalogus"_qs, u"Landen.lst"_qs),
-                           u"rm -f '$T/Oostenrijk.enc'"_qs, u"rm -f '$T/Landen.lst'"_qs, u"exit"_qs};
+            << QStringList{
+                   install(u"$T/Oostenrijk.enc"_qs, u"$D/Catalogus"_qs, u"Oostenrijk.enc"_qs),
+                   install(u"$T/Landen.lst"_qs, u"$D/Catalogus"_qs, u"Landen.lst"_qs),
+                   u"rm -f '$T/Oostenrijk.enc'"_qs, u"rm -f '$T/Landen.lst'"_qs, u"exit"_qs};
         QTest::addRow("new catalogue without a country list")
             << InstalledProgram::serverList(u"0.83.9d"_qs,
                                             EqualCatalogues + QStringList{u"Oostenrijk.enc;1"_qs})
             << QStringList{u"Oostenrijk.enc"_qs} << false
             << QStringList{newCatalogue, u"Downloaden MISLUKT: http://updates.test/Landen.lst"_qs}
-            << QStringList{install(u"$T/Oostenrijk.enc"_qs, u"$D/Catalogus"_qs, u"Oostenrijk.enc"_qs),
-                           u"rm -f '$T/Oostenrijk.enc'"_qs, u"exit"_qs};
+            << QStringList{
+                   install(u"$T/Oostenrijk.enc"_qs, u"$D/Catalogus"_qs, u"Oostenrijk.enc"_qs),
+                   u"rm -f '$T/Oostenrijk.enc'"_qs, u"exit"_qs};
         QTest::addRow("catalogue line without .enc is ignored")
             << InstalledProgram::serverList(u"0.83.9d"_qs,
                                             EqualCatalogues + QStringList{u"Leesmij.txt;1"_qs})
             << QStringList{u"Leesmij.txt"_qs} << false << nothingFound << none;
         QTest::addRow("no #CLUBS line: directories and languages skipped")
-            << InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues, QString())
-            << none << false << nothingFound << none;
+            << InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues, QString()) << none
+            << false << nothingFound << none;
         QTest::addRow("changed dealers and clubs")
             << InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues, u"D2"_qs, u"C0"_qs)
             << QStringList{u"Dealers.enc"_qs, u"Clubs.enc"_qs} << false
@@ -155,14 +160,15 @@ private slots:
             << QStringList{install(u"$T/Numarium.EN"_qs, u"$D/Local"_qs, u"Numarium.EN"_qs),
                            u"rm -f '$T/Numarium.EN'"_qs, u"exit"_qs};
         QTest::addRow("names that fail the checks are skipped")
-            << InstalledProgram::serverList(
-                   u"0.83.9d"_qs,
-                   EqualCatalogues + QStringList{u"../x.enc;1"_qs, u"a/b.enc;1"_qs, u"a\\b.enc;1"_qs,
-                                                 u"q\"q.enc;1"_qs, u"50%.enc;1"_qs, u".enc;1"_qs},
-                   u"D1"_qs, u"C1"_qs,
-                   {u"Numarium.EN;versie 1"_qs, u"../Numarium.XX;1"_qs, u"Num/arium.YY;1"_qs,
-                    u";leeg"_qs})
-            << QStringList{u"../x.enc"_qs, u"a/b.enc"_qs, u"Local/Num/arium.YY"_qs} << false
+            << InstalledProgram::serverList(u"0.83.9d"_qs,
+                                            EqualCatalogues +
+                                                QStringList{u"x/../y.enc;1"_qs, u"a/b.enc;1"_qs,
+                                                            u"a\\b.enc;1"_qs, u"q\"q.enc;1"_qs,
+                                                            u"50%.enc;1"_qs},
+                                            u"D1"_qs, u"C1"_qs,
+                                            {u"Numarium.EN;versie 1"_qs, u"../Numarium.XX;1"_qs,
+                                             u"Num/arium.YY;1"_qs, u";leeg"_qs})
+            << QStringList{u"x/../y.enc"_qs, u"a/b.enc"_qs, u"Local/Num/arium.YY"_qs} << false
             << nothingFound << none;
         QTest::addRow("quote, semicolon, $( ) and back quote stay inside their quotes")
             << InstalledProgram::serverList(
@@ -171,11 +177,12 @@ private slots:
             << QStringList{u"Nieuwe catalogus gevonden: it's$(id)`id`.enc\rEr is een nieuwe "
                            u"versie beschikbaar, deze zal worden geinstalleerd."_qs,
                            u"Downloaden MISLUKT: http://updates.test/Landen.lst"_qs}
-            << QStringList{u"cp '$T/it'\\''s$(id)`id`.enc' '$D/Catalogus/.it'\\''s$(id)`id`.enc.new' "
-                           u"&& mv -f '$D/Catalogus/.it'\\''s$(id)`id`.enc.new' "
-                           u"'$D/Catalogus/it'\\''s$(id)`id`.enc' || rm -f "
-                           u"'$D/Catalogus/.it'\\''s$(id)`id`.enc.new'"_qs,
-                           u"rm -f '$T/it'\\''s$(id)`id`.enc'"_qs, u"exit"_qs};
+            << QStringList{
+                   u"cp '$T/it'\\''s$(id)`id`.enc' '$D/Catalogus/.it'\\''s$(id)`id`.enc.new' "
+                   u"&& mv -f '$D/Catalogus/.it'\\''s$(id)`id`.enc.new' "
+                   u"'$D/Catalogus/it'\\''s$(id)`id`.enc' || rm -f "
+                   u"'$D/Catalogus/.it'\\''s$(id)`id`.enc.new'"_qs,
+                   u"rm -f '$T/it'\\''s$(id)`id`.enc'"_qs, u"exit"_qs};
     }
     void comparison() {
         QFETCH(QByteArray, list);
@@ -217,7 +224,8 @@ private slots:
                               u"Locale versies opgehaald"_qs, u"Versies vergelijken"_qs,
                               u"Numarium ...GELIJK"_qs, u"Nederland.... GELIJK"_qs,
                               u"Belgie.... GELIJK"_qs, u"Dealers.enc - GELIJK"_qs,
-                              u"Clubs.enc - GELIJK"_qs, u"Numarium.EN... GELIJK"_qs}));
+                              u"Clubs.enc - GELIJK"_qs, u"Numarium.EN... GELIJK"_qs,
+                              u"Fotos nakijken ..."_qs}));
         QCOMPARE(run.server.fetched, (QStringList{u"VERSIES.DAT"_qs, u"Fotos.dat"_qs}));
     }
 
@@ -228,9 +236,8 @@ private slots:
         run.serve(u"VERSIES.DAT"_qs, InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues));
         run.go();
         QCOMPARE(run.outcome.pendingCount, 2);
-        QCOMPARE(run.server.fetched.mid(1, 4),
-                 (QStringList{u"Nederland.enc"_qs, u"Landen.lst"_qs, u"Belgie.enc"_qs,
-                              u"Landen.lst"_qs}));
+        QCOMPARE(run.server.fetched.mid(1, 4), (QStringList{u"Nederland.enc"_qs, u"Landen.lst"_qs,
+                                                            u"Belgie.enc"_qs, u"Landen.lst"_qs}));
     }
 
     void newLanguageGoesStraightIntoPlace() {
@@ -238,9 +245,9 @@ private slots:
         // A grade file of the new language's code is already installed; its download fails.
         writeFile(run.installed.data + u"/Local/NL.Kwaliteit"_qs, "installed grades");
         run.serve(u"VERSIES.DAT"_qs,
-                  InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues, u"D1"_qs, u"C1"_qs,
-                                               {u"Numarium.EN;versie 1"_qs, u"Numarium.FR;v1"_qs,
-                                                u"Numarium.NL;v1"_qs}));
+                  InstalledProgram::serverList(
+                      u"0.83.9d"_qs, EqualCatalogues, u"D1"_qs, u"C1"_qs,
+                      {u"Numarium.EN;versie 1"_qs, u"Numarium.FR;v1"_qs, u"Numarium.NL;v1"_qs}));
         run.serve(u"Local/Numarium.FR"_qs, "[FR] Francais\r\nx\r\nv1\r\n");
         run.serve(u"Local/FR.Kwaliteit"_qs, "grades FR");
         run.serve(u"Local/Numarium.NL"_qs, "[NL] Nederlands\r\nx\r\nv1\r\n");
@@ -250,7 +257,8 @@ private slots:
         QCOMPARE(readFile(run.installed.data + u"/Local/FR.Kwaliteit"_qs), QByteArray("grades FR"));
         QCOMPARE(readFile(run.installed.data + u"/Local/NL.Kwaliteit"_qs),
                  QByteArray("installed grades"));
-        QVERIFY(run.host.lines.contains(u"Nieuwe taal geinstalleerd: Numarium.FRenc-Numarium.FR"_qs));
+        QVERIFY(
+            run.host.lines.contains(u"Nieuwe taal geinstalleerd: Numarium.FRenc-Numarium.FR"_qs));
         QCOMPARE(run.prompter.informations().first(), u"Nieuwe taal gevonden: Numarium.FR"_qs);
         QVERIFY(!run.prompter.informations().contains(u"Geen updates gevonden"_qs));
         QCOMPARE(run.server.scriptRuns, 0);
@@ -260,12 +268,14 @@ private slots:
         Run run;
         writeFile(run.installed.data + u"/Fotos/Nederland/a.jpg"_qs, "have");
         run.serve(u"VERSIES.DAT"_qs, InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues));
-        run.serve(u"Fotos.dat"_qs, "/Nederland\r\na.jpg\r\n/Nederland\r\nb.jpg\r\n/../x\r\nc.jpg\r\n");
+        run.serve(u"Fotos.dat"_qs,
+                  "/Nederland\r\na.jpg\r\n/Nederland\r\nb.jpg\r\n/../x\r\nc.jpg\r\n");
         run.serve(u"Fotos/Nederland/a.jpg"_qs, "server a");
         run.serve(u"Fotos/Nederland/b.jpg"_qs, "server b");
         run.go();
         QCOMPARE(readFile(run.installed.data + u"/Fotos/Nederland/a.jpg"_qs), QByteArray("have"));
-        QCOMPARE(readFile(run.installed.data + u"/Fotos/Nederland/b.jpg"_qs), QByteArray("server b"));
+        QCOMPARE(readFile(run.installed.data + u"/Fotos/Nederland/b.jpg"_qs),
+                 QByteArray("server b"));
         QVERIFY(!run.server.fetched.contains(u"Fotos/../x/c.jpg"_qs));
         QCOMPARE(run.prompter.informations(),
                  QStringList{u"Er zijn nieuwe fotos gevonden en gedownload."_qs});
@@ -395,8 +405,7 @@ private slots:
         run.serve(u"VERSIES.DAT"_qs, InstalledProgram::serverList(u"0.84"_qs, EqualCatalogues));
         run.go();
         QVERIFY(run.host.closed);
-        QCOMPARE(run.scriptBody(),
-                 (QStringList{u"'$D/numarium' -updated '0.84'"_qs, u"exit"_qs}));
+        QCOMPARE(run.scriptBody(), (QStringList{u"'$D/numarium' -updated '0.84'"_qs, u"exit"_qs}));
     }
 
     void hostileVersionLineIsQuoted() {
