@@ -27,7 +27,14 @@ ProcessResult QtProcessRunner::run(const QString& program, const QStringList& ar
     if (!workingFolder.isEmpty()) {
         process.setWorkingDirectory(workingFolder);
     }
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (timeoutMs >= 0) {
+        // Bounded runs are the downloads: their progress output would only clutter the
+        // terminal the program was started from.
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+    } else {
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+    }
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         result.error = process.errorString();

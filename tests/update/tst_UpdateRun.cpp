@@ -217,15 +217,14 @@ private slots:
         Run run;
         run.serve(u"VERSIES.DAT"_qs, InstalledProgram::serverList(u"0.83.9d"_qs, EqualCatalogues));
         run.go();
-        QCOMPARE(run.host.lines,
-                 (QStringList{u"/usr/bin/wget GEVONDEN"_qs,
-                              u"Tijdelijke bestanden: "_qs + run.installed.temp,
-                              u"Versies ophalen GELUKT"_qs, u"Lokale versies ophalen"_qs,
-                              u"Locale versies opgehaald"_qs, u"Versies vergelijken"_qs,
-                              u"Numarium ...GELIJK"_qs, u"Nederland.... GELIJK"_qs,
-                              u"Belgie.... GELIJK"_qs, u"Dealers.enc - GELIJK"_qs,
-                              u"Clubs.enc - GELIJK"_qs, u"Numarium.EN... GELIJK"_qs,
-                              u"Fotos nakijken ..."_qs}));
+        QCOMPARE(
+            run.host.lines,
+            (QStringList{
+                u"/usr/bin/wget GEVONDEN"_qs, u"Tijdelijke bestanden: "_qs + run.installed.temp,
+                u"Versies ophalen GELUKT"_qs, u"Lokale versies ophalen"_qs,
+                u"Locale versies opgehaald"_qs, u"Versies vergelijken"_qs, u"Numarium ...GELIJK"_qs,
+                u"Nederland.... GELIJK"_qs, u"Belgie.... GELIJK"_qs, u"Dealers.enc - GELIJK"_qs,
+                u"Clubs.enc - GELIJK"_qs, u"Numarium.EN... GELIJK"_qs, u"Fotos nakijken ..."_qs}));
         QCOMPARE(run.server.fetched, (QStringList{u"VERSIES.DAT"_qs, u"Fotos.dat"_qs}));
     }
 
