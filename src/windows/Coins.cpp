@@ -112,6 +112,9 @@ void TForm1::FormShow() {
 
     if (s.checkUpdatesAtStart) {
         MenuItemUpdatesClick();
+        if (m_closed) {
+            return; // a new program is being installed and will start in this one's place
+        }
     }
     updateRecentMenus();
     showPlaceHolderPhotos();
