@@ -17,15 +17,19 @@ using namespace numtest;
 namespace {
 
 // A file server on 127.0.0.1 only, on a free port, answering a bounded number of requests
-// and giving up when nobody asks for a minute.
-const char ServerScript[] = R"(import functools, http.server, sys
+// for at most five minutes, and ending early when the test program is gone.
+const char ServerScript[] = R"(import functools, http.server, os, sys, time
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 server = http.server.HTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=sys.argv[1]))
-server.timeout = 60
+server.timeout = 2
 print(server.server_address[1], flush=True)
+parent = os.getppid()
+deadline = time.monotonic() + 300
 for _ in range(500):
+    if time.monotonic() > deadline or os.getppid() != parent:
+        break
     server.handle_request()
 )";
 
