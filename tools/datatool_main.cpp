@@ -1,6 +1,7 @@
 // numarium-datatool: compiles readable catalogue and directory sources into the encoded
 // files the program reads, checks catalogue sources, and decodes encoded files.
 #include "DataCompiler.h"
+#include "UpdatePublisher.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,7 +34,11 @@ int main(int argc, char** argv) {
         "                            listing checks and write it encoded\n"
         "  check SOURCE              check a catalogue source only\n"
         "  decode FILE [OUTPUT]      write the decoded lines of an encoded file (standard\n"
-        "                            output when OUTPUT is left out)"_qs);
+        "                            output when OUTPUT is left out)\n"
+        "  publish DATA SERVER VERSION [PROGRAM SECRETKEY]\n"
+        "                            build an update server folder from a data folder;\n"
+        "                            with PROGRAM, offer it signed with SECRETKEY\n"
+        "  keygen BASE               write a signing key pair BASE.pub and BASE.key"_qs);
     parser.addHelpOption();
     parser.addPositionalArgument(u"command"_qs, u"catalogue, directory, check or decode"_qs);
     parser.addPositionalArgument(u"files"_qs, u"the files the command needs"_qs, u"FILE..."_qs);
@@ -57,6 +62,15 @@ int main(int argc, char** argv) {
     }
     if (command == u"check" && args.size() == 2) {
         return finish(checkCatalogue(args.at(1)));
+    }
+    if (command == u"publish" && (args.size() == 4 || args.size() == 6)) {
+        const PublishReport report =
+            publishUpdates({args.at(1), args.at(2), args.at(3), args.value(4), args.value(5)});
+        return finish({report.ok, report.messages});
+    }
+    if (command == u"keygen" && args.size() == 2) {
+        const PublishReport report = makeKeyPair(args.at(1));
+        return finish({report.ok, report.messages});
     }
     if (command == u"decode" && (args.size() == 2 || args.size() == 3)) {
         QByteArray text;

@@ -9,7 +9,8 @@ namespace numarium {
 struct ProcessResult {
     bool started = false;
     int exitCode = -1;
-    QString error; // why it did not start or did not finish
+    QString error;         // why it did not start or did not finish
+    bool timedOut = false; // ended by the runner because it ran past its time limit
 };
 
 class ProcessRunner {
@@ -20,6 +21,13 @@ public:
     // Runs the program and waits until it ends, keeping the user interface alive meanwhile.
     virtual ProcessResult runAndWait(const QString& program, const QStringList& arguments,
                                      const QString& workingFolder = QString()) = 0;
+    // The same, but a program still running after timeoutMs is ended and reported as
+    // timed out. Runners that cannot end a program simply wait.
+    virtual ProcessResult runAndWaitAtMost(const QString& program, const QStringList& arguments,
+                                           int timeoutMs) {
+        Q_UNUSED(timeoutMs);
+        return runAndWait(program, arguments);
+    }
 };
 
 // The real thing, on QProcess.
@@ -28,6 +36,12 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     ProcessResult runAndWait(const QString& program, const QStringList& arguments,
                              const QString& workingFolder) override;
+    ProcessResult runAndWaitAtMost(const QString& program, const QStringList& arguments,
+                                   int timeoutMs) override;
+
+private:
+    ProcessResult run(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder, int timeoutMs);
 };
 
 } // namespace numarium

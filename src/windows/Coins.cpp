@@ -65,6 +65,7 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
     m_program.catalogue = LoadedCatalogue();
 
     m_program.folders = resolveFolders(programFilePath, environment);
+    m_program.programFilePath = programFilePath;
     m_program.dictionary.setLocalFolder(m_program.folders.localFolder());
     m_photos =
         std::make_unique<PhotoLocator>(m_program.folders.dataFolder, m_program.folders.userFolder);
@@ -117,6 +118,9 @@ void TForm1::FormShow() {
 
     if (s.checkUpdatesAtStart) {
         MenuItemUpdatesClick();
+        if (m_closed) {
+            return; // a new program is being installed and will start in this one's place
+        }
     }
     updateRecentMenus();
     showPlaceHolderPhotos();

@@ -1,10 +1,12 @@
-// The online update has no module of its own yet; until it has, its command says so.
+// The main window's entry to the online update: "Controleren op updates" and the start-up
+// check run the update without showing the preferences window.
 #include "Coins.h"
+#include "UpdateWindowHost.h"
 
 namespace numarium {
 
 void TForm1::MenuItemUpdatesClick() {
-    m_program.prompter.information(Vertaal(u"Nog geen functie toegekend"_qs));
+    runOnlineUpdate(*this);
 }
 
 } // namespace numarium

@@ -3,6 +3,7 @@
 // instance is made in main() and handed to each window.
 #pragma once
 
+#include "BuildConfig.h"
 #include "catalogue/CatalogueCoin.h"
 #include "catalogue/CatalogueDescription.h"
 #include "collection/CollectionState.h"
@@ -12,6 +13,7 @@
 #include "core/ProcessRunner.h"
 #include "core/Prompter.h"
 #include "core/Settings.h"
+#include "update/ProgramSignature.h"
 
 #include <optional>
 
@@ -50,6 +52,13 @@ public:
     double displayRate = 0; // euro to display currency
     Dictionary dictionary;
     bool startingUp = true;
+
+    // The running program file, replaced by a program update.
+    QString programFilePath;
+    // Where the update fetches its files, and the key its program files are signed with
+    // (tests point these at their own server and key).
+    QString updateBaseAddress = QLatin1String(build::UpdateBaseAddress);
+    QByteArray updatePublicKey = publicKeyFromHex(QLatin1String(build::UpdatePublicKey));
 
     LoadedCatalogue catalogue;
 

@@ -1,0 +1,34 @@
+// The two version lists of the online update: the server's list (VERSIES.DAT) as it is
+// read, and the local list (VERSIES.ORI) written from the installed data files, plus the
+// rules that turn a server line into a name the update may use.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+namespace numarium {
+
+// The lines of a text, each without its line end (CR LF, LF or CR). A last line without a
+// line end counts; nothing follows the last line end.
+QList<QByteArray> splitTextLines(QByteArrayView text);
+
+// The catalogue name of a server line: up to and including its first "." (empty without).
+QByteArray catalogueName(QByteArrayView serverLine);
+// The language file name of a server line: up to its first ";" (the whole line without).
+QByteArray languageFileName(QByteArrayView serverLine);
+// The language code of a language file name: everything after its first ".".
+QByteArray languageCode(QByteArrayView fileName);
+
+// Whether a name taken from a server list may be used in an address, a path or the
+// installation script: not empty, valid UTF-8, no control character and none of
+// "/", "\", a double quote, "%" or "..".
+bool isUsableServerName(QByteArrayView name);
+
+// The local version list: ProgramVersion, "#CATALOGUSSEN", one line per catalogue file
+// (name ";" decoded second line), "#CLUBS", the dealers and clubs lines, "#TALEN" and one
+// line per language file (name ";" third line). Raises FileError when a file cannot be read.
+QList<QByteArray> localVersionList(const QString& dataFolder, const QByteArray& programVersion);
+
+} // namespace numarium

@@ -1,0 +1,124 @@
+// The readers of the server's lists and the rules for names taken from them, fed with
+// well-formed and malformed bytes; and the local version list written from a data folder.
+#include "TestRegistry.h"
+#include "UpdateFixture.h"
+#include "update/PhotoList.h"
+#include "update/VersionList.h"
+
+#include <QTest>
+
+using namespace numarium;
+using namespace numtest;
+
+using ByteLines = QList<QByteArray>;
+
+class UpdateLists final : public QObject {
+    Q_OBJECT
+private slots:
+    void lines_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<ByteLines>("lines");
+        QTest::addRow("empty") << QByteArray() << ByteLines{};
+        QTest::addRow("CR LF") << QByteArray("a\r\nb\r\n") << ByteLines{"a", "b"};
+        QTest::addRow("LF, last line open") << QByteArray("a\nb") << ByteLines{"a", "b"};
+        QTest::addRow("CR only") << QByteArray("a\rb\r") << ByteLines{"a", "b"};
+        QTest::addRow("empty lines kept") << QByteArray("\r\n\na\n") << ByteLines{"", "", "a"};
+        QTest::addRow("NUL inside a line")
+            << QByteArray("a\0b\n", 4) << ByteLines{QByteArray("a\0b", 3)};
+    }
+    void lines() {
+        QFETCH(QByteArray, text);
+        QFETCH(ByteLines, lines);
+        QCOMPARE(splitTextLines(text), lines);
+    }
+
+    void names_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("catalogue");
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QByteArray>("code");
+        QTest::addRow("catalogue line")
+            << QByteArray("Nederland.enc;2024") << QByteArray("Nederland.")
+            << QByteArray("Nederland.enc") << QByteArray("enc");
+        QTest::addRow("language line")
+            << QByteArray("Numarium.NL;versie 1") << QByteArray("Numarium.")
+            << QByteArray("Numarium.NL") << QByteArray("NL");
+        QTest::addRow("no dot, no semicolon")
+            << QByteArray("#CLUBS") << QByteArray() << QByteArray("#CLUBS") << QByteArray("#CLUBS");
+        QTest::addRow("empty") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    }
+    void names() {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, catalogue);
+        QFETCH(QByteArray, language);
+        QFETCH(QByteArray, code);
+        QCOMPARE(catalogueName(line), catalogue);
+        QCOMPARE(languageFileName(line), language);
+        QCOMPARE(languageCode(languageFileName(line)), code);
+    }
+
+    void usableNames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("usable");
+        QTest::addRow("plain") << QByteArray("Nederland.enc") << true;
+        QTest::addRow("accented UTF-8") << QByteArray("Belgi\xc3\xab.enc") << true;
+        QTest::addRow("quote and shell characters") << QByteArray("it's;$(x)`y`") << true;
+        QTest::addRow("empty") << QByteArray() << false;
+        QTest::addRow("slash") << QByteArray("a/b") << false;
+        QTest::addRow("backslash") << QByteArray("a\\b") << false;
+        QTest::addRow("double quote") << QByteArray("a\"b") << false;
+        QTest::addRow("percent") << QByteArray("a%2fb") << false;
+        QTest::addRow("two dots") << QByteArray("..") << false;
+        QTest::addRow("two dots inside") << QByteArray("a..b") << false;
+        QTest::addRow("tab") << QByteArray("a\tb") << false;
+        QTest::addRow("NUL") << QByteArray("a\0b", 3) << false;
+        QTest::addRow("invalid UTF-8") << QByteArray("a\xff.enc") << false;
+    }
+    void usableNames() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, usable);
+        QCOMPARE(isUsableServerName(name), usable);
+    }
+
+    void photoList_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("photos"); // folder + "|" + name
+        QTest::addRow("two folders")
+            << QByteArray("/NL\r\na.jpg\r\nb.jpg\r\n/BE/sub\r\nc.jpg\r\n")
+            << QStringList{u"/NL|a.jpg"_qs, u"/NL|b.jpg"_qs, u"/BE/sub|c.jpg"_qs};
+        QTest::addRow("photos before the first folder are skipped")
+            << QByteArray("x.jpg\n/NL\na.jpg\n") << QStringList{u"/NL|a.jpg"_qs};
+        QTest::addRow("the line after a folder is a photo even with a slash")
+            << QByteArray("/NL\n/x.jpg\nb.jpg\n") << QStringList{u"/NL|b.jpg"_qs};
+        QTest::addRow("unusable folder skips its photos")
+            << QByteArray("/../up\na.jpg\nb.jpg\n/ok\nc.jpg\n") << QStringList{u"/ok|c.jpg"_qs};
+        QTest::addRow("unusable photo names")
+            << QByteArray("/NL\n..\n/NL\na\\b\n/NL\n\n/NL\n50%.jpg\n/NL\nok.jpg\n")
+            << QStringList{u"/NL|ok.jpg"_qs};
+        QTest::addRow("folder line at the end") << QByteArray("/NL") << QStringList{};
+        QTest::addRow("empty") << QByteArray() << QStringList{};
+        QTest::addRow("binary noise") << QByteArray("\xff\xfe/\0\r\r\n\x01", 8) << QStringList{};
+    }
+    void photoList() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, photos);
+        QStringList got;
+        for (const PhotoListEntry& entry : parsePhotoList(text)) {
+            got.append(entry.folder + u'|' + entry.name);
+        }
+        QCOMPARE(got, photos);
+    }
+
+    void localList() {
+        InstalledProgram installed;
+        writeLines(installed.data + u"/Local/Numarium.DE"_qs, {u"[DE] Deutsch"_qs, u"x"_qs});
+        writeFile(installed.data + u"/Catalogus/Landen.lst"_qs, "not a catalogue");
+        QCOMPARE(localVersionList(installed.data, "0.83.9d"),
+                 (ByteLines{"0.83.9d", "#CATALOGUSSEN", "Belgie.enc;2024-02",
+                            "Nederland.enc;2024-01", "#CLUBS", "Dealers.enc;D1", "Clubs.enc;C1",
+                            "#TALEN", "Numarium.DE;", "Numarium.EN;versie 1"}));
+    }
+};
+NUMARIUM_TEST(UpdateLists)
+
+#include "tst_UpdateLists.moc"
