@@ -1,16 +1,22 @@
 // The preferences window's update page: the download program chooser and the online
-// update. Both belong to the online update, which fills them in.
+// update, run with this page's memo for its progress lines.
 #include "Program.h"
 #include "Taal.h"
+#include "UpdateWindowHost.h"
+#include "update/DownloadRunner.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace numarium {
 
 void TFormTaal::SpeedButton2Click() {
-    m_program.prompter.information(m_program.Vertaal(u"Nog geen functie toegekend"_qs));
+    EditCurl->setText(chooseDownloadTool(m_program.prompter, EditCurl->text()));
 }
 
 void TFormTaal::ButtonUpdate2Click() {
-    m_program.prompter.information(m_program.Vertaal(u"Nog geen functie toegekend"_qs));
+    // The window's own buttons wait while the update runs; it ends by itself.
+    runOnlineUpdate(m_form1, Memo1, {Button1, ButtonSluiten, ButtonUpdate2}, this);
 }
 
 } // namespace numarium

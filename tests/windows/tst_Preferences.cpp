@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -400,6 +401,34 @@ private slots:
         QCOMPARE(saved.browserPath, missing);
         QCOMPARE(f.program().settings.browserPath, QString());
         QCOMPARE(f.program().settings.downloadTool, QString());
+    }
+
+    // The update page: "..." chooses the download program, and "Zoek naar online
+    // updates ..." runs the update with its progress lines in the page's memo.
+    void updatePageChoosesTheProgramAndRunsTheUpdate() {
+        MainWindowFixture f;
+        start(f);
+        const QString base = u"http://updates.test/"_qs;
+        f.program().updateBaseAddress = base;
+        f.program().settings.downloadTool = u"/usr/bin/wget"_qs;
+        // The server cannot be reached: every download fails.
+        f.runner.onRun = [](const numtest::FakeProcessRunner::Call&) -> ProcessResult {
+            return {true, 4, QString()};
+        };
+        QString chosen;
+        QString memo;
+        withPreferences(f, [&](TFormTaal& w) {
+            f.prompter.openFileAnswers.enqueue(u"/usr/bin/curl"_qs);
+            QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
+            chosen = w.EditCurl->text();
+            QTest::mouseClick(w.ButtonUpdate2, Qt::LeftButton);
+            memo = w.Memo1->toPlainText();
+        });
+        QCOMPARE(chosen, u"/usr/bin/curl"_qs);
+        QVERIFY(!f.runner.calls.isEmpty());
+        QCOMPARE(f.runner.calls.first().arguments.last(), base + u"VERSIES.DAT"_qs);
+        QVERIFY2(!memo.isEmpty(), "no progress lines in the update page's memo");
+        QVERIFY(!f.progressWindow().isVisible());
     }
 };
 
