@@ -33,7 +33,8 @@ public:
         return false;
     }
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&, const QString&) override {
+    QString saveFile(const QString&, const QString&, const QString&, const QString&,
+                     const QString&) override {
         return {};
     }
     std::optional<PrintTarget> choosePrinter(const QString&) override { return std::nullopt; }

@@ -28,7 +28,8 @@ public:
     void information(const QString&) override {}
     bool question(const QString&) override { return m_yes; }
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&, const QString&) override {
+    QString saveFile(const QString&, const QString&, const QString&, const QString&,
+                     const QString&) override {
         return {};
     }
     std::optional<PrintTarget> choosePrinter(const QString&) override { return std::nullopt; }
