@@ -21,7 +21,20 @@ QString targetOf(const QString& path) {
 }
 } // namespace
 
-CollectionRewrite::CollectionRewrite(const QString& path) : m_path(targetOf(path)) {}
+CollectionRewrite::CollectionRewrite(const QString& path, Translator translate)
+    : m_path(targetOf(path)), m_translate(std::move(translate)) {}
+
+bool CollectionRewrite::next(CollectionPiece& piece) {
+    if (!m_error.isEmpty() || !m_scanner->next(piece)) {
+        return false;
+    }
+    m_headerCheck.add(piece);
+    if (m_headerCheck.decided() && !m_headerCheck.valid()) {
+        abandon(CollectionHeaderCheck::message(m_path, m_translate));
+        return false;
+    }
+    return true;
+}
 
 bool CollectionRewrite::begin() {
     m_scanner = std::make_unique<CollectionScanner>(m_path);
@@ -29,7 +42,8 @@ bool CollectionRewrite::begin() {
         m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
         return false;
     }
-    m_writer = std::make_unique<SafeWriter>(m_path);
+    m_writer = std::make_unique<SafeWriter>(
+        m_path, translated(m_translate, SafeWriter::defaultReadOnlyText()));
     if (!m_writer->open()) {
         m_error = m_writer->result().error;
         return false;
@@ -90,6 +104,11 @@ SaveResult CollectionRewrite::finish() {
     }
     if (m_error.isEmpty() && m_scanner->failed()) {
         m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
+    }
+    // An empty file, or one that ends inside what would be its header.
+    m_headerCheck.end();
+    if (m_error.isEmpty() && !m_headerCheck.valid()) {
+        m_error = CollectionHeaderCheck::message(m_path, m_translate);
     }
     if (!m_error.isEmpty()) {
         if (m_writer) {

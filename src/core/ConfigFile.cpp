@@ -159,8 +159,8 @@ QByteArray configFileContent(const Settings& s) {
     return out;
 }
 
-SaveResult SaveConfig(const QString& path, const Settings& s) {
-    return safeWriteFile(path, configFileContent(s));
+SaveResult SaveConfig(const QString& path, const Settings& s, const QString& readOnlyText) {
+    return safeWriteFile(path, configFileContent(s), readOnlyText);
 }
 
 } // namespace numarium

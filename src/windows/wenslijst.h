@@ -29,6 +29,8 @@ public:
 
     // The entries in the order shown.
     QStringList entries() const;
+    // The same as the file holds them, byte for byte.
+    QList<QByteArray> rawEntries() const;
 
     QListWidget* ListBox1 = nullptr;
     QToolButton* SpeedButtonWissen = nullptr;
@@ -44,6 +46,7 @@ protected:
 private:
     void buildForm();
     void moveFocused(int step);
+    QByteArray rawEntry(int row) const;
 
     Program& m_program;
 };
