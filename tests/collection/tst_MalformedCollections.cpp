@@ -186,7 +186,7 @@ private slots:
         const QString path = m_dir.filePath(u"kapot.ccf"_qs);
         QVERIFY(writeFile(path, noMark));
         QVERIFY(!WishList(path).InsertWishListEntry(u"Een nieuwe wens"_qs));
-        QVERIFY(!WishList(path).RewriteWishList({}));
+        QVERIFY(!WishList(path).RewriteWishList(QStringList()));
         QCOMPARE(readFile(path), noMark);
     }
 
