@@ -41,7 +41,8 @@ bool isRandomPart(QByteArrayView part) {
         return false;
     }
     for (const char c : part) {
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         if (!alnum) {
             return false;
         }

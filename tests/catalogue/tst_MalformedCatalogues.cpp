@@ -69,7 +69,8 @@ private slots:
         QTest::addRow("non-UTF-8 remark") << encoded(latin1) << 3 << u"Zeldzaam \uFFFD"_qs;
         QTest::addRow("CR-only line ends") << encoded(whole, "\r") << 3 << u"Zeldzaam"_qs;
         QList<QByteArray> longLine = whole;
-        longLine.insert(longLine.indexOf("B2;1951;2000;1;2;3;4;Zeldzaam;"), QByteArray(1 << 20, 'x'));
+        longLine.insert(longLine.indexOf("B2;1951;2000;1;2;3;4;Zeldzaam;"),
+                        QByteArray(1 << 20, 'x'));
         QTest::addRow("a 1 MB line") << encoded(longLine) << -1 << u"Zeldzaam"_qs;
     }
     void damagedCatalogues() {

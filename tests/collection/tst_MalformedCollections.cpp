@@ -55,9 +55,9 @@ private slots:
 
     void damagedFiles_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("coins");   // records the loader counts
-        QTest::addColumn<int>("highest"); // MaxCoinNumber
-        QTest::addColumn<int>("wishes");  // entries ReadWishList finds
+        QTest::addColumn<int>("coins");       // records the loader counts
+        QTest::addColumn<int>("highest");     // MaxCoinNumber
+        QTest::addColumn<int>("wishes");      // entries ReadWishList finds
         QTest::addColumn<bool>("collection"); // false: refused as another kind of file
 
         QTest::addRow("empty file") << QByteArray() << 0 << 0 << 0 << false;
@@ -77,8 +77,10 @@ private slots:
         QByteArray noMark = threeCoins();
         noMark.replace("<WENSLIJST>\r\n", "");
         QTest::addRow("no <WENSLIJST>") << noMark << 3 << 9 << 0 << false;
-        QTest::addRow("CR-only line ends") << withLineEnds(threeCoins(), "\r") << 3 << 9 << 2 << true;
-        QTest::addRow("LF-only line ends") << withLineEnds(threeCoins(), "\n") << 3 << 9 << 2 << true;
+        QTest::addRow("CR-only line ends")
+            << withLineEnds(threeCoins(), "\r") << 3 << 9 << 2 << true;
+        QTest::addRow("LF-only line ends")
+            << withLineEnds(threeCoins(), "\n") << 3 << 9 << 2 << true;
         QByteArray noFinalEnd = threeCoins();
         noFinalEnd.chop(2);
         QTest::addRow("no line end after the last line") << noFinalEnd << 3 << 9 << 2 << true;
@@ -93,8 +95,8 @@ private slots:
         nul.replace("Leopold I;", QByteArray("Leo\0pold;", 9));
         QTest::addRow("a NUL byte") << nul << 3 << 9 << 2 << true;
         QTest::addRow("a stamp without ;")
-            << header() + recordBytes(1) + crlf({u"#CATALOGUS"_qs, u"Belgie.enc"_qs}) << 1 << 1
-            << 0 << true;
+            << header() + recordBytes(1) + crlf({u"#CATALOGUS"_qs, u"Belgie.enc"_qs}) << 1 << 1 << 0
+            << true;
         QTest::addRow("records after the catalogue section")
             << header() + crlf({u"#CATALOGUS"_qs}) + recordBytes(1) << 1 << 1 << 0 << true;
         QTest::addRow("only line ends") << QByteArray(300, '\n') << 0 << 0 << 0 << false;
@@ -106,15 +108,16 @@ private slots:
         }
         QTest::addRow("binary") << binary << 0 << 0 << 0 << false;
         static const char jpeg[] = "\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\r\n\x00\n\xff\xd9";
-        QTest::addRow("a JPEG picture") << QByteArray(jpeg, sizeof jpeg - 1) << 0 << 0 << 0 << false;
-        QTest::addRow("a text file") << QByteArray("Boodschappen\r\nbrood\r\n[1\r\nmelk\r\n") << 0 << 0
-                                     << 0 << false;
+        QTest::addRow("a JPEG picture")
+            << QByteArray(jpeg, sizeof jpeg - 1) << 0 << 0 << 0 << false;
+        QTest::addRow("a text file")
+            << QByteArray("Boodschappen\r\nbrood\r\n[1\r\nmelk\r\n") << 0 << 0 << 0 << false;
         QByteArray noVersion = threeCoins();
         noVersion.replace("# versie 0.80", "# versie ");
         QTest::addRow("a version line without a version") << noVersion << 0 << 0 << 0 << false;
         QTest::addRow("a 1 MB line 2")
-            << QByteArray("# Numarium verzamelingsbestand\r\n") + QByteArray(1 << 20, 'v') << 0
-            << 0 << 0 << false;
+            << QByteArray("# Numarium verzamelingsbestand\r\n") + QByteArray(1 << 20, 'v') << 0 << 0
+            << 0 << false;
     }
 
     void loadingReadsWhatCanBeRead_data() { damagedFiles_data(); }

@@ -40,16 +40,18 @@ class MalformedInputsTest final : public QObject {
 private slots:
     void configuration_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("statusValue"); // a ConfigReadResult::Status
+        QTest::addColumn<int>("statusValue");        // a ConfigReadResult::Status
         QTest::addColumn<QString>("collectionPath"); // as read, where the file got that far
 
-        QTest::addRow("empty") << QByteArray() << int(ConfigReadResult::Status::Outdated) << QString();
+        QTest::addRow("empty") << QByteArray() << int(ConfigReadResult::Status::Outdated)
+                               << QString();
         QTest::addRow("format line only")
             << QByteArray("Config V0.80\r\n") << int(ConfigReadResult::Status::Failed) << QString();
         QTest::addRow("truncated after the paths")
             << validConfig().left(validConfig().indexOf("\r\n", validConfig().indexOf(".ccf")) + 2)
             << int(ConfigReadResult::Status::Failed) << u"/home/jan/munten.ccf"_qs;
-        QTest::addRow("binary") << binaryBytes() << int(ConfigReadResult::Status::Outdated) << QString();
+        QTest::addRow("binary") << binaryBytes() << int(ConfigReadResult::Status::Outdated)
+                                << QString();
         QByteArray latin1 = validConfig();
         latin1.replace("jan", "j\xE9n");
         QTest::addRow("non-UTF-8 path")
@@ -88,14 +90,15 @@ private slots:
 
         QTest::addRow("empty") << QByteArray() << u"Sluiten"_qs;
         QTest::addRow("lines without ;") << QByteArray("Sluiten\r\nClose\r\n") << u"Sluiten"_qs;
-        QTest::addRow("truncated in the last line") << QByteArray("Alle;All\r\nSluiten;Clo")
-                                                    << u"Clo"_qs;
+        QTest::addRow("truncated in the last line")
+            << QByteArray("Alle;All\r\nSluiten;Clo") << u"Clo"_qs;
         QTest::addRow("binary") << binaryBytes() << u"Sluiten"_qs;
         QTest::addRow("non-UTF-8 translation")
             << QByteArray("Sluiten;Fermer l\xE0\r\n") << u"Fermer l\uFFFD"_qs;
-        QTest::addRow("CR-only line ends") << QByteArray("Alle;All\rSluiten;Close\r") << u"Close"_qs;
-        QTest::addRow("after a 1 MB line")
-            << QByteArray(1 << 20, 'x') + "\r\nSluiten;Close\r\n" << u"Close"_qs;
+        QTest::addRow("CR-only line ends")
+            << QByteArray("Alle;All\rSluiten;Close\r") << u"Close"_qs;
+        QTest::addRow("after a 1 MB line") << QByteArray(1 << 20, 'x') + "\r\nSluiten;Close\r\n"
+                                           << u"Close"_qs;
     }
     void languageFile() {
         QFETCH(QByteArray, content);

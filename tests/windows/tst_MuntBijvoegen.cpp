@@ -496,8 +496,7 @@ private slots:
     void typedNotesAreStoredAsTyped_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("stored");
-        QTest::addRow("a non-breaking space")
-            << u"25\u00a0g"_qs << QStringList{u"25\u00a0g"_qs};
+        QTest::addRow("a non-breaking space") << u"25\u00a0g"_qs << QStringList{u"25\u00a0g"_qs};
         QTest::addRow("a line separator")
             << u"boven\u2028onder"_qs << QStringList{u"boven\u2028onder"_qs};
         QTest::addRow("two lines") << u"een\ntwee"_qs << QStringList{u"een"_qs, u"twee"_qs};
