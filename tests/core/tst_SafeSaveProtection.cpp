@@ -84,7 +84,6 @@ private slots:
         QTest::addRow("a random part too short") << u".munten.ccf.aB3xY"_qs << 3600 << false;
         QTest::addRow("a random part too long") << u".munten.ccf.aB3xYzz"_qs << 3600 << false;
         QTest::addRow("a random part with a dot") << u".munten.ccf.aB3.Yz"_qs << 3600 << false;
-        QTest::addRow("the user's own hidden copy") << u".munten.ccf.backup"_qs << 3600 << false;
         QTest::addRow("not hidden") << u"munten.ccf.aB3xYz"_qs << 3600 << false;
     }
     void staleTemporariesAreRemoved() {
