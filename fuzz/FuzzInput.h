@@ -23,6 +23,8 @@ inline const QString& scratchFolder() {
         const QString path = QDir::tempPath() + QStringLiteral("/numarium-fuzz-") +
                              QString::number(QCoreApplication::applicationPid());
         QDir().mkpath(path);
+        // Replays run as tests, many times over: leave nothing behind in the temporary folder.
+        std::atexit([] { QDir(scratchFolder()).removeRecursively(); });
         return path;
     }();
     return folder;
