@@ -20,7 +20,7 @@ public:
     // The walk is over: a header still undecided is not a collection's.
     void end();
 
-    bool decided() const { return m_state != State::Open; }
+    bool decided() const { return m_state == State::Valid || m_state == State::Invalid; }
     bool valid() const { return m_state == State::Valid; }
 
     // Reads as far as needed. Nothing when the file is a collection file (or cannot be

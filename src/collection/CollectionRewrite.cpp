@@ -105,9 +105,10 @@ SaveResult CollectionRewrite::finish() {
     if (m_error.isEmpty() && m_scanner->failed()) {
         m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
     }
-    // An empty file, or one that ends inside what would be its header.
+    // An empty file, or one that ends inside what would be its header. That the file is
+    // no collection explains whatever else the operation found missing in it.
     m_headerCheck.end();
-    if (m_error.isEmpty() && !m_headerCheck.valid()) {
+    if (m_scanner && m_writer && !m_scanner->failed() && !m_headerCheck.valid()) {
         m_error = CollectionHeaderCheck::message(m_path, m_translate);
     }
     if (!m_error.isEmpty()) {

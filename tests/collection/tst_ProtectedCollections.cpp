@@ -88,7 +88,7 @@ private slots:
         env.catalogueFolder = m_catalogues;
         const CollectionLoadResult r =
             CollectionLoader(m_prompter, m_dictionary, env).LoadCollection(path);
-        QCOMPARE(r.status, CollectionLoadResult::Status::Loaded);
+        QVERIFY2(r.status == CollectionLoadResult::Status::Loaded, qPrintable(r.error));
         QVERIFY(!QFileInfo::exists(stale));
         QVERIFY(QFileInfo::exists(unrelated));
     }
