@@ -17,16 +17,19 @@ inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-// A folder of this process's own, made once and reused for every input.
+// A folder of this process's own, made once and reused for every input. Replays run as
+// tests, many times over, so the folder is removed again when the process ends.
 inline const QString& scratchFolder() {
     static const QString folder = [] {
         const QString path = QDir::tempPath() + QStringLiteral("/numarium-fuzz-") +
                              QString::number(QCoreApplication::applicationPid());
         QDir().mkpath(path);
-        // Replays run as tests, many times over: leave nothing behind in the temporary folder.
-        std::atexit([] { QDir(scratchFolder()).removeRecursively(); });
         return path;
     }();
+    // Registered once the folder's name exists, so it runs before that name is destroyed.
+    static const bool removedAtExit =
+        std::atexit([] { QDir(scratchFolder()).removeRecursively(); }) == 0;
+    Q_UNUSED(removedAtExit);
     return folder;
 }
 
