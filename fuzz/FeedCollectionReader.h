@@ -4,6 +4,7 @@
 
 #include "collection/CatalogueStamp.h"
 #include "collection/CoinFieldCheck.h"
+#include "collection/CollectionHeaderCheck.h"
 #include "collection/CollectionReader.h"
 #include "collection/CollectionRecord.h"
 #include "collection/CollectionScanner.h"
@@ -40,9 +41,16 @@ inline QString feedCollectionReader(const QByteArray& data) {
     openBuffer(walked);
     CollectionScanner scanner(walked);
     CollectionPiece piece;
+    CollectionHeaderCheck headerCheck;
     qsizetype at = 0;
     int records = 0;
     while (scanner.next(piece)) {
+        const bool wasDecided = headerCheck.decided();
+        const bool wasValid = headerCheck.valid();
+        headerCheck.add(piece);
+        if (wasDecided && headerCheck.valid() != wasValid) {
+            return QStringLiteral("the header check changed its mind");
+        }
         if (piece.lineCount() == 0) {
             return QStringLiteral("a piece without lines");
         }
@@ -54,7 +62,8 @@ inline QString feedCollectionReader(const QByteArray& data) {
             if (at >= expectedLines.size() || expectedLines.at(at) != piece.line(i)) {
                 return QStringLiteral("the walk lost, added or changed a line");
             }
-            asWritten += piece.line(i) + QByteArrayView("\r\n");
+            asWritten += piece.line(i);
+            asWritten += "\r\n";
             ++at;
         }
         // What a rewrite copies is the piece's lines, each ended by CR LF.
@@ -97,6 +106,12 @@ inline QString feedCollectionReader(const QByteArray& data) {
     }
     if (at != expectedLines.size()) {
         return QStringLiteral("the walk stopped early");
+    }
+    headerCheck.end();
+    // Only a file with a version line can be a collection file.
+    if (headerCheck.valid() &&
+        (expectedLines.size() < 2 || !expectedLines.at(1).startsWith("# versie "))) {
+        return QStringLiteral("a file without a version line passed the header check");
     }
 
     // The list reader sees the same records.

@@ -153,7 +153,7 @@ CatalogueReconciler::StampPass CatalogueReconciler::runStampPass(const QString& 
 
 SaveResult CatalogueReconciler::Relink(const QString& collectionPath, const QString& oldName,
                                        const QString& newName) {
-    CollectionRewrite rewrite(collectionPath);
+    CollectionRewrite rewrite(collectionPath, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
@@ -176,7 +176,7 @@ SaveResult CatalogueReconciler::Relink(const QString& collectionPath, const QStr
 }
 
 SaveResult CatalogueReconciler::Unlink(const QString& collectionPath, const QString& oldName) {
-    CollectionRewrite rewrite(collectionPath);
+    CollectionRewrite rewrite(collectionPath, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
@@ -224,7 +224,7 @@ SaveResult CatalogueReconciler::refreshStamps(const QString& collectionPath,
     if (!section.present || refreshedStamps(section.stampLines) == section.stampLines) {
         return {};
     }
-    CollectionRewrite rewrite(collectionPath);
+    CollectionRewrite rewrite(collectionPath, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
@@ -244,7 +244,7 @@ SaveResult CatalogueReconciler::refreshStamps(const QString& collectionPath,
 ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
                                                double collectionRate) {
     ReconcileResult out;
-    CollectionRewrite rewrite(collectionPath);
+    CollectionRewrite rewrite(collectionPath, m_translate);
     if (!rewrite.begin()) {
         out.result = SaveResult::failure(rewrite.error());
         return out;

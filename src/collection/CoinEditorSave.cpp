@@ -54,10 +54,11 @@ CoinEditorSaveResult CoinEditorSave::addCoins(CollectionState& state, const QStr
 CoinEditorSaveResult CoinEditorSave::replaceCoin(CollectionState& state, const QString& path,
                                                  int number, const CollectionCoin& fields,
                                                  const QString& oldValue, const QString& gradeText,
-                                                 const Translator& translate) {
+                                                 const Translator& translate,
+                                                 bool keepStoredNotes) {
     CoinEditorSaveResult out;
     CollectionFile file(path, translate);
-    out.result = file.ReplaceCoin(number, fields);
+    out.result = file.ReplaceCoin(number, fields, keepStoredNotes);
     if (!out.result) {
         return out;
     }

@@ -35,11 +35,12 @@ public:
 
     // Replaces the record with this number; its number and link stay. On success the
     // total value trades oldValue for the new catalogue value (each counted as 0 when it
-    // is not a number).
+    // is not a number). With keepStoredNotes the notes stay as the file holds them.
     static CoinEditorSaveResult replaceCoin(CollectionState& state, const QString& path, int number,
                                             const CollectionCoin& fields, const QString& oldValue,
                                             const QString& gradeText,
-                                            const Translator& translate = {});
+                                            const Translator& translate = {},
+                                            bool keepStoredNotes = false);
 
     // The list row of a coin with this number.
     static CollectionRow row(int number, const CollectionCoin& fields, const QString& gradeText);

@@ -89,7 +89,7 @@ SaveResult CollectionFile::RewriteCollectionHeader(const QString& owner, const Q
     if (!QFileInfo(m_path).isFile()) {
         return SaveResult::failure(notFoundText());
     }
-    CollectionRewrite rewrite(m_path);
+    CollectionRewrite rewrite(m_path, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
@@ -149,7 +149,7 @@ AppendResult CollectionFile::AppendCoins(const CollectionCoin& fields, int count
         return out;
     }
     count = std::max(count, 1);
-    CollectionRewrite rewrite(m_path);
+    CollectionRewrite rewrite(m_path, m_translate);
     if (!rewrite.begin()) {
         out.result = SaveResult::failure(rewrite.error());
         return out;
@@ -211,14 +211,15 @@ AppendResult CollectionFile::AppendCoins(const CollectionCoin& fields, int count
     return out;
 }
 
-SaveResult CollectionFile::ReplaceCoin(int number, const CollectionCoin& fields) {
+SaveResult CollectionFile::ReplaceCoin(int number, const CollectionCoin& fields,
+                                       bool keepStoredNotes) {
     if (const auto problem = CoinFieldCheck::check(fields)) {
         return SaveResult::failure(CoinFieldCheck::message(*problem, m_translate));
     }
     if (!QFileInfo(m_path).isFile()) {
         return SaveResult::failure(notFoundText());
     }
-    CollectionRewrite rewrite(m_path);
+    CollectionRewrite rewrite(m_path, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
@@ -229,7 +230,20 @@ SaveResult CollectionFile::ReplaceCoin(int number, const CollectionCoin& fields)
             rewrite.writeLine(piece.line(0));
             // A record cut short may have no link line before its "#END".
             rewrite.writeLine(piece.hasLine(1) ? piece.line(1) : QByteArrayView());
-            rewrite.writeLines(CollectionRecord::bodyLines(fields));
+            if (!keepStoredNotes) {
+                rewrite.writeLines(CollectionRecord::bodyLines(fields));
+            } else {
+                CollectionCoin withoutNotes = fields;
+                withoutNotes.notes.clear();
+                QList<QByteArray> body = CollectionRecord::bodyLines(withoutNotes);
+                const QByteArray end = body.takeLast();
+                rewrite.writeLines(body);
+                // The notes are the lines after "#Meer Info" (index 12) up to "#END".
+                for (qsizetype i = 13; piece.hasLine(i); ++i) {
+                    rewrite.writeLine(piece.line(i));
+                }
+                rewrite.writeLine(end);
+            }
             replaced = true;
             continue;
         }
@@ -247,7 +261,7 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
         out.result = SaveResult::failure(notFoundText());
         return out;
     }
-    CollectionRewrite rewrite(m_path);
+    CollectionRewrite rewrite(m_path, m_translate);
     if (!rewrite.begin()) {
         out.result = SaveResult::failure(rewrite.error());
         return out;
@@ -295,7 +309,7 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
     if (!QFileInfo(m_path).isFile()) {
         return SaveResult::failure(notFoundText());
     }
-    CollectionRewrite rewrite(m_path);
+    CollectionRewrite rewrite(m_path, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }

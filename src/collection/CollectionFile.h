@@ -56,7 +56,9 @@ public:
     static int coinCountFromText(const QString& text);
 
     // Replaces lines 3 to "#END" of the record with this number; its number and link stay.
-    SaveResult ReplaceCoin(int number, const CollectionCoin& fields);
+    // With keepStoredNotes the record's notes lines are copied as the file holds them, byte
+    // for byte, and fields.notes is not used.
+    SaveResult ReplaceCoin(int number, const CollectionCoin& fields, bool keepStoredNotes = false);
 
     // Removes the record with this number; with renumber the remaining records are
     // numbered 1, 2, 3, ... in file order.

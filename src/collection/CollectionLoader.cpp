@@ -1,6 +1,7 @@
 #include "CollectionLoader.h"
 
 #include "CollectionFile.h"
+#include "CollectionHeaderCheck.h"
 #include "CollectionMigration.h"
 #include "CollectionReader.h"
 #include "GradeScale.h"
@@ -8,8 +9,10 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Prompter.h"
+#include "core/SafeSave.h"
 #include "core/Settings.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -122,6 +125,15 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
         m_prompter.information(error);
         return Pass::Done;
     };
+
+    if (const auto problem = CollectionHeaderCheck::problem(path, translator())) {
+        return fail(*problem);
+    }
+    // Saves cut off earlier (the program killed, the machine down) left their temporary
+    // files beside the collection; nothing else would ever remove them.
+    const QFileInfo file(path);
+    const QString target = file.isSymLink() ? file.canonicalFilePath() : path;
+    SafeWriter::removeStaleTemporaries(target, QDateTime::currentMSecsSinceEpoch());
 
     QString error;
     const auto contents = CollectionReader::read(path, translator(), {}, &error);

@@ -141,7 +141,8 @@ MigrationResult CollectionMigration::Convert054(const QString& path, const QStri
 MigrationResult CollectionMigration::Convert060(const QString& path) {
     m_prompter.information(
         Vertaal(u"Uw verzameling is voor een oudere versie van Haldervin's Numarium"));
-    CollectionRewrite rewrite(path);
+    CollectionRewrite rewrite(path,
+                              [this](const QString& dutch) { return m_dictionary.Vertaal(dutch); });
     if (!rewrite.begin()) {
         return {MigrationResult::Outcome::Failed, rewrite.error()};
     }

@@ -16,7 +16,20 @@ QString targetOf(const QString& path) {
 }
 } // namespace
 
-CollectionRewrite::CollectionRewrite(const QString& path) : m_path(targetOf(path)) {}
+CollectionRewrite::CollectionRewrite(const QString& path, Translator translate)
+    : m_path(targetOf(path)), m_translate(std::move(translate)) {}
+
+bool CollectionRewrite::next(CollectionPiece& piece) {
+    if (!m_error.isEmpty() || !m_scanner->next(piece)) {
+        return false;
+    }
+    m_headerCheck.add(piece);
+    if (m_headerCheck.decided() && !m_headerCheck.valid()) {
+        abandon(CollectionHeaderCheck::message(m_path, m_translate));
+        return false;
+    }
+    return true;
+}
 
 bool CollectionRewrite::begin() {
     m_scanner = std::make_unique<CollectionScanner>(m_path);
@@ -24,7 +37,8 @@ bool CollectionRewrite::begin() {
         m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
         return false;
     }
-    m_writer = std::make_unique<SafeWriter>(m_path);
+    m_writer = std::make_unique<SafeWriter>(
+        m_path, translated(m_translate, SafeWriter::defaultReadOnlyText()));
     if (!m_writer->open()) {
         m_error = m_writer->result().error;
         return false;
@@ -85,6 +99,12 @@ SaveResult CollectionRewrite::finish() {
     }
     if (m_error.isEmpty() && m_scanner->failed()) {
         m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
+    }
+    // An empty file, or one that ends inside what would be its header. That the file is
+    // no collection explains whatever else the operation found missing in it.
+    m_headerCheck.end();
+    if (m_scanner && m_writer && !m_scanner->failed() && !m_headerCheck.valid()) {
+        m_error = CollectionHeaderCheck::message(m_path, m_translate);
     }
     if (!m_error.isEmpty()) {
         if (m_writer) {

@@ -1,9 +1,12 @@
 // One rewrite of a collection file: the file is walked by a CollectionScanner while the
 // new content goes to a SafeWriter, and only a complete, synced new file replaces the
-// original. Whatever goes wrong on the way, the original stays as it was.
+// original. Whatever goes wrong on the way, the original stays as it was; a file that is
+// not a collection file, or that the user protected against writing, is not replaced.
 #pragma once
 
+#include "CollectionHeaderCheck.h"
 #include "CollectionScanner.h"
+#include "catalogue/Translator.h"
 #include "core/SafeSave.h"
 
 #include <QString>
@@ -14,14 +17,16 @@ namespace numarium {
 class CollectionRewrite final {
 public:
     // path names the collection file; a symbolic link is followed, so the file it points
-    // to is replaced and the link stays.
-    explicit CollectionRewrite(const QString& path);
+    // to is replaced and the link stays. translate gives the messages of a refused file.
+    explicit CollectionRewrite(const QString& path, Translator translate = {});
 
     // Opens the file for reading and the new file for writing. False with error() set
     // when either cannot be opened.
     bool begin();
 
-    bool next(CollectionPiece& piece) { return m_scanner->next(piece); }
+    // The next piece; false at the end, and also as soon as the file shows it is no
+    // collection file (finish() then refuses it).
+    bool next(CollectionPiece& piece);
 
     // Lines are written with CR LF; a text in UTF-8.
     void writeLine(QByteArrayView line);
@@ -45,6 +50,8 @@ private:
     void flushOut();
 
     QString m_path;
+    Translator m_translate;
+    CollectionHeaderCheck m_headerCheck;
     std::unique_ptr<CollectionScanner> m_scanner;
     std::unique_ptr<SafeWriter> m_writer;
     // Lines are gathered here and handed to the writer in large blocks: a rewrite passes

@@ -19,10 +19,14 @@ QString WishList::missingMarkText() const {
 }
 
 QString WishList::entryProblem(const WishListEntry& entry) const {
-    const QByteArray bytes = entry.toUtf8();
-    if (bytes.size() < 4 || entry.contains(u'\r') || entry.contains(u'\n') ||
-        entry.startsWith(u'[') || CollectionRecord::isCatalogueMark(bytes)) {
-        return Vertaal(u"Deze tekst kan niet in de wenslijst bewaard worden") + u": "_qs + entry;
+    return entryProblem(QByteArrayView(entry.toUtf8()));
+}
+
+QString WishList::entryProblem(QByteArrayView entry) const {
+    if (entry.size() < 4 || entry.indexOf('\r') >= 0 || entry.indexOf('\n') >= 0 ||
+        entry.startsWith('[') || CollectionRecord::isCatalogueMark(entry)) {
+        return Vertaal(u"Deze tekst kan niet in de wenslijst bewaard worden") + u": "_qs +
+               QString::fromUtf8(entry);
     }
     return QString();
 }
@@ -42,6 +46,7 @@ WishListRead WishList::ReadWishList() const {
             out.hasMark = true;
         } else if (piece.kind == Kind::WishEntry) {
             out.entries.append(QString::fromUtf8(piece.line()));
+            out.rawEntries.append(piece.line().toByteArray());
         } else if (out.hasMark) {
             break; // the list is over
         }
@@ -59,7 +64,7 @@ SaveResult WishList::InsertWishListEntry(const WishListEntry& entry) {
     if (!QFileInfo(m_path).isFile()) {
         return SaveResult::failure(Vertaal(u"Geen verzameling gevonden of geopend."));
     }
-    CollectionRewrite rewrite(m_path);
+    CollectionRewrite rewrite(m_path, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
@@ -79,15 +84,24 @@ SaveResult WishList::InsertWishListEntry(const WishListEntry& entry) {
 }
 
 SaveResult WishList::RewriteWishList(const QList<WishListEntry>& entries) {
+    QList<QByteArray> raw;
+    raw.reserve(entries.size());
     for (const WishListEntry& entry : entries) {
-        if (const QString problem = entryProblem(entry); !problem.isEmpty()) {
+        raw.append(entry.toUtf8());
+    }
+    return RewriteWishList(raw);
+}
+
+SaveResult WishList::RewriteWishList(const QList<QByteArray>& entries) {
+    for (const QByteArray& entry : entries) {
+        if (const QString problem = entryProblem(QByteArrayView(entry)); !problem.isEmpty()) {
             return SaveResult::failure(problem);
         }
     }
     if (!QFileInfo(m_path).isFile()) {
         return SaveResult::failure(Vertaal(u"Geen verzameling gevonden of geopend."));
     }
-    CollectionRewrite rewrite(m_path);
+    CollectionRewrite rewrite(m_path, m_translate);
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
@@ -99,8 +113,8 @@ SaveResult WishList::RewriteWishList(const QList<WishListEntry>& entries) {
         }
         rewrite.copy(piece);
         if (!written && piece.kind == Kind::WishListMark) {
-            for (const WishListEntry& entry : entries) {
-                rewrite.writeText(entry);
+            for (const QByteArray& entry : entries) {
+                rewrite.writeLine(entry);
             }
             rewrite.writeLine(QByteArray());
             written = true;

@@ -16,6 +16,9 @@ using WishListEntry = QString;
 struct WishListRead {
     SaveResult result; // ok also for a file without "<WENSLIJST>"
     QList<WishListEntry> entries;
+    // The same entries as the file holds them, byte for byte: an entry need not be valid
+    // UTF-8, and one that is not must survive a rewrite of the list untouched.
+    QList<QByteArray> rawEntries;
     bool hasMark = false; // the file has its "<WENSLIJST>" line
 };
 
@@ -29,11 +32,14 @@ public:
     SaveResult InsertWishListEntry(const WishListEntry& entry);
     // Replaces the whole list by these entries, in this order.
     SaveResult RewriteWishList(const QList<WishListEntry>& entries);
+    // The same with entries given as the file's bytes (from rawEntries), written unchanged.
+    SaveResult RewriteWishList(const QList<QByteArray>& rawEntries);
 
     // Why an entry cannot be stored (too short to be told from the end of the list, a line
     // break, or a start that reads as a record or the catalogue section); empty when it
     // can.
     QString entryProblem(const WishListEntry& entry) const;
+    QString entryProblem(QByteArrayView entry) const;
 
 private:
     QString Vertaal(QStringView dutch) const { return translated(m_translate, dutch.toString()); }

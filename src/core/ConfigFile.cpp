@@ -180,9 +180,9 @@ QByteArray configFileContent(const Settings& s) {
     return out;
 }
 
-SaveResult SaveConfig(const QString& path, const Settings& s) {
+SaveResult SaveConfig(const QString& path, const Settings& s, const QString& readOnlyText) {
     // A linked configuration stays linked: the file the link points at gets the settings.
-    return safeWriteFile(saveTargetOf(path), configFileContent(s));
+    return safeWriteFile(saveTargetOf(path), configFileContent(s), readOnlyText);
 }
 
 } // namespace numarium

@@ -34,7 +34,9 @@ ConfigReadResult ReadConfig(const QString& path, Settings& settings);
 // The file's content for these settings, lines ending in CR LF.
 QByteArray configFileContent(const Settings& settings);
 
-// Replaces the file atomically; a failure leaves the old file as it was.
-SaveResult SaveConfig(const QString& path, const Settings& settings);
+// Replaces the file atomically; a failure leaves the old file as it was, and so does a
+// write-protected file (readOnlyText, translated, says so after its name).
+SaveResult SaveConfig(const QString& path, const Settings& settings,
+                      const QString& readOnlyText = SafeWriter::defaultReadOnlyText());
 
 } // namespace numarium

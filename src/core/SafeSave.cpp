@@ -2,10 +2,12 @@
 
 #include "BackgroundFileSink.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,9 +32,94 @@ bool syncFolder(const QString& folder) {
     ::close(fd);
     return ok;
 }
+
+// mkostemp replaces these six characters with letters and digits.
+constexpr qsizetype RandomPartLength = 6;
+
+bool isRandomPart(QByteArrayView part) {
+    if (part.size() != RandomPartLength) {
+        return false;
+    }
+    for (const char c : part) {
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!alnum) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
-SafeWriter::SafeWriter(QString targetPath) : m_target(std::move(targetPath)) {}
+SafeWriter::SafeWriter(QString targetPath, QString readOnlyText)
+    : m_target(std::move(targetPath)), m_readOnlyText(std::move(readOnlyText)) {}
+
+QByteArray SafeWriter::temporaryPrefix(const QString& targetPath) {
+    const QFileInfo info(targetPath);
+    QByteArray name = QFile::encodeName(info.fileName());
+    long limit = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (limit <= 0) {
+        limit = 255;
+    }
+    // A name that just fits its folder must still leave room for the dot before it, the
+    // dot after it and the random part; the folder is the user's and stays as it is.
+    const qsizetype room = qsizetype(limit) - 2 - RandomPartLength;
+    if (room > 0 && name.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name.at(cut)) & 0xC0) == 0x80) {
+            --cut; // not inside a UTF-8 character
+        }
+        name.truncate(cut);
+    }
+    return '.' + name + '.';
+}
+
+void SafeWriter::removeStaleTemporaries(const QString& targetPath, qint64 notAfterMSecs) {
+    const QByteArray prefix = temporaryPrefix(targetPath);
+    DIR* dir = ::opendir(QFile::encodeName(QFileInfo(targetPath).absolutePath()).constData());
+    if (dir == nullptr) {
+        return; // the save itself will report a folder it cannot use
+    }
+    const int folder = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || !isRandomPart(name.sliced(prefix.size()))) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            continue;
+        }
+        const qint64 changed = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        if (changed < notAfterMSecs) {
+            ::unlinkat(folder, entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+bool SafeWriter::mayReplace(const QString& targetPath, int* err) {
+    const QByteArray path = QFile::encodeName(targetPath);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        return true; // a new file
+    }
+    if (::access(path.constData(), W_OK) != 0) {
+        if (err != nullptr) {
+            *err = errno;
+        }
+        return false;
+    }
+    // The superuser may write anything; the file's own protection still stands.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        if (err != nullptr) {
+            *err = EACCES;
+        }
+        return false;
+    }
+    return true;
+}
 
 SafeWriter::~SafeWriter() {
     if (!m_committed) {
@@ -47,9 +134,19 @@ void SafeWriter::fail(const QString& step, int err) {
 }
 
 bool SafeWriter::open() {
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    // The rename would replace a write-protected file as easily as any other.
+    if (int err = 0; !mayReplace(m_target, &err)) {
+        if (m_result.ok) {
+            m_result = SaveResult::failure(QDir::toNativeSeparators(m_target) + u' ' +
+                                           m_readOnlyText + u" ("_qs + systemError(err) + u')');
+        }
+        return false;
+    }
+    removeStaleTemporaries(m_target, started);
     const QFileInfo info(m_target);
-    QByteArray templ =
-        QFile::encodeName(info.absolutePath() + u"/."_qs + info.fileName() + u".XXXXXX"_qs);
+    QByteArray templ = QFile::encodeName(info.absolutePath()) + '/' + temporaryPrefix(m_target) +
+                       QByteArray(RandomPartLength, 'X');
     m_fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (m_fd < 0) {
         fail(QDir::toNativeSeparators(m_target), errno);
@@ -164,8 +261,9 @@ void SafeWriter::cancel() {
     m_buffer.clear();
 }
 
-SaveResult safeWriteFile(const QString& path, const QByteArray& content) {
-    SafeWriter writer(path);
+SaveResult safeWriteFile(const QString& path, const QByteArray& content,
+                         const QString& readOnlyText) {
+    SafeWriter writer(path, readOnlyText);
     if (!writer.open()) {
         return writer.result();
     }

@@ -1,6 +1,7 @@
 // Replaces a user's file atomically: the new content goes to a temporary file in the
 // same folder, is flushed and synced, and only then renamed over the original. A failure
-// at any step leaves the original untouched and says why.
+// at any step leaves the original untouched and says why. A write-protected file is not
+// replaced, and temporaries left behind by saves that were cut off are cleared away.
 #pragma once
 
 #include <QByteArray>
@@ -22,12 +23,17 @@ struct SaveResult {
 // Streams new content for one file. Nothing is visible at the target until commit().
 class SafeWriter final {
 public:
-    explicit SafeWriter(QString targetPath);
+    // What follows the file's name when it is write-protected, in the user's language.
+    static QString defaultReadOnlyText() { return QStringLiteral("is alleen-lezen"); }
+
+    explicit SafeWriter(QString targetPath, QString readOnlyText = defaultReadOnlyText());
     ~SafeWriter(); // discards the temporary file unless committed
     SafeWriter(const SafeWriter&) = delete;
     SafeWriter& operator=(const SafeWriter&) = delete;
 
-    // Creates the temporary file; false (see result()) when the folder is not writable.
+    // Creates the temporary file; false (see result()) when the folder is not writable or
+    // the file itself is write-protected. Temporaries of this file left by earlier saves
+    // are removed first.
     bool open();
     void write(const QByteArray& bytes);
     // Writes the text in UTF-8 followed by CR LF.
@@ -42,12 +48,23 @@ public:
     const SaveResult& result() const { return m_result; }
     const QString& targetPath() const { return m_target; }
 
+    // The name part of this file's temporaries: "." + the file name, shortened where needed
+    // so that the temporary's name stays within the folder's limit, + ".".
+    static QByteArray temporaryPrefix(const QString& targetPath);
+    // Removes this file's temporaries (hidden files named as the writer names them) that
+    // were last changed before notAfter; a save in progress touches its own later.
+    static void removeStaleTemporaries(const QString& targetPath, qint64 notAfterMSecs);
+    // Whether the user may replace the file: false for a file the system does not let the
+    // user write, and for one whose permission bits allow nobody to write it.
+    static bool mayReplace(const QString& targetPath, int* err = nullptr);
+
 private:
     bool flushBuffer();
     void handOver();
     void fail(const QString& step, int err);
 
     QString m_target;
+    QString m_readOnlyText;
     QString m_tempPath;
     int m_fd = -1;
     std::unique_ptr<BackgroundFileSink> m_sink;
@@ -57,6 +74,7 @@ private:
 };
 
 // Writes the whole content in one go.
-SaveResult safeWriteFile(const QString& path, const QByteArray& content);
+SaveResult safeWriteFile(const QString& path, const QByteArray& content,
+                         const QString& readOnlyText = SafeWriter::defaultReadOnlyText());
 
 } // namespace numarium

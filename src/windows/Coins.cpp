@@ -373,7 +373,8 @@ void TForm1::FormClose() {
     }
     collectWindowSettings();
     s.languageCode = m_program.languageCode();
-    const SaveResult saved = SaveConfig(m_program.folders.configPath(), s);
+    const SaveResult saved =
+        SaveConfig(m_program.folders.configPath(), s, Vertaal(u"is alleen-lezen"_qs));
     if (!saved) {
         m_program.prompter.information(saved.error);
     }

@@ -3,6 +3,7 @@
 #include "Coins.h"
 #include "Collectie.h"
 #include "collection/CatalogueWishEntry.h"
+#include "collection/CollectionHeaderCheck.h"
 #include "collection/WishList.h"
 
 #include <QAction>
@@ -20,6 +21,13 @@ void TForm1::LaadVerzameling(const QString& fileName) {
         if (m_form2 != nullptr) {
             m_form2->MenuItemEditVerzameling->setEnabled(false);
         }
+        return;
+    }
+    // Another kind of file is refused before anything changes: the collection open until
+    // now stays open, and the chosen file is never written as a collection.
+    if (const auto problem = CollectionHeaderCheck::problem(
+            fileName, [this](const QString& dutch) { return Vertaal(dutch); })) {
+        m_program.prompter.information(*problem);
         return;
     }
     m_program.settings.collectionPath = fileName;

@@ -239,7 +239,8 @@ void TFormKiesCatalogusNieuw::BitBtnOKClick() {
     // Saved now, so the chosen catalogue is the one opened at the next start.
     m_form1.collectWindowSettings();
     settings.languageCode = m_program.languageCode();
-    const SaveResult saved = SaveConfig(m_program.folders.configPath(), settings);
+    const SaveResult saved = SaveConfig(m_program.folders.configPath(), settings,
+                                        m_program.Vertaal(u"is alleen-lezen"_qs));
     if (!saved) {
         m_program.prompter.information(saved.error);
     }

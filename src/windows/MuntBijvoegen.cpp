@@ -6,6 +6,7 @@
 #include "Collectie.h"
 #include "PhotoView.h"
 #include "collection/CoinEditorSave.h"
+#include "collection/CollectionFile.h"
 #include "collection/GradeScale.h"
 #include "collection/TranslatedFields.h"
 
@@ -21,8 +22,14 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace numarium {
+
+namespace {
+// Up to this many identical coins are added at once without a question.
+constexpr int ConfirmCountAbove = 100;
+} // namespace
 
 TFormMuntBijvoegen::TFormMuntBijvoegen(Program& program, TForm1& mainWindow,
                                        TForm2& collectionWindow, QWidget* parent)
@@ -126,7 +133,10 @@ void TFormMuntBijvoegen::fillFromCollectionCoin() {
         // A photo whose file is gone or unreadable is not shown, but its path is kept.
         s.present = !s.path.isEmpty() && QFileInfo(s.path).isFile() && showPhoto(slot, s.path);
     }
-    MemoInfo->setPlainText(m_form2.MemoInfo->toPlainText());
+    // The stored lines themselves, not the collection window's rendering of them; an
+    // edit that leaves them alone writes back the file's own bytes.
+    MemoInfo->setPlainText(coin.notes.join(u'\n'));
+    MemoInfo->document()->setModified(false);
 }
 
 void TFormMuntBijvoegen::ComboBoxKwaliteitChange() {
@@ -173,9 +183,13 @@ CollectionCoin TFormMuntBijvoegen::coinFromFields() const {
     for (std::size_t i = 0; i < 3; ++i) {
         coin.photos.at(i) = m_slots.at(i).path;
     }
-    const QString notes = MemoInfo->toPlainText();
-    if (!notes.isEmpty()) {
-        coin.notes = notes.split(u'\n');
+    // Block by block: toPlainText() would turn non-breaking spaces into spaces and line
+    // separators into line breaks.
+    const QTextDocument* document = MemoInfo->document();
+    if (!document->isEmpty()) {
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            coin.notes.append(block.text());
+        }
     }
     if (editing()) {
         return TranslatedFields::keepUntouched(
@@ -201,6 +215,13 @@ void TFormMuntBijvoegen::BitBtnOKClick() {
 }
 
 void TFormMuntBijvoegen::saveNew() {
+    // A slip of the keyboard ("1000000" for "1") would fill the disk with copies.
+    const int count = CollectionFile::coinCountFromText(EditAantalMunten->text());
+    if (count > ConfirmCountAbove &&
+        !m_program.prompter.question(QString::number(count) + u' ' +
+                                     Vertaal(u"munten toevoegen?"_qs))) {
+        return;
+    }
     const CollectionCoin coin = coinFromFields();
     const QString link =
         addingFromCatalogue() ? QFileInfo(m_program.catalogue.path).fileName() : QString();
@@ -236,7 +257,8 @@ void TFormMuntBijvoegen::saveEdit() {
     const QString oldValue = selected->coin.catalogueValue;
     const CoinEditorSaveResult saved = CoinEditorSave::replaceCoin(
         m_program.collection, m_program.settings.collectionPath, *number, coinFromFields(),
-        oldValue, gradeText(), [this](const QString& dutch) { return Vertaal(dutch); });
+        oldValue, gradeText(), [this](const QString& dutch) { return Vertaal(dutch); },
+        !MemoInfo->document()->isModified());
     if (!saved.result) {
         m_program.prompter.information(saved.result.error);
         return;

@@ -191,7 +191,8 @@ void TFormTaal::Button1Click() {
     });
 
     m_form1.collectWindowSettings();
-    const SaveResult saved = SaveConfig(m_program.folders.configPath(), m_program.settings);
+    const SaveResult saved = SaveConfig(m_program.folders.configPath(), m_program.settings,
+                                        m_program.Vertaal(u"is alleen-lezen"_qs));
     if (!saved) {
         m_program.prompter.information(saved.error);
     }

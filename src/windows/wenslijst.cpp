@@ -114,7 +114,27 @@ void TFormWensLijst::FormShow() {
         return;
     }
     ListBox1->addItems(read.entries);
+    // Each entry keeps the file's own bytes: one that is not valid UTF-8 shows with
+    // replacement characters, but is written back exactly as it was.
+    for (int row = 0; row < ListBox1->count() && row < read.rawEntries.size(); ++row) {
+        ListBox1->item(row)->setData(Qt::UserRole, read.rawEntries.at(row));
+    }
     SpeedButtonWissen->setEnabled(ListBox1->count() > 0);
+}
+
+QByteArray TFormWensLijst::rawEntry(int row) const {
+    const QListWidgetItem* item = ListBox1->item(row);
+    const QVariant raw = item->data(Qt::UserRole);
+    return raw.isValid() ? raw.toByteArray() : item->text().toUtf8();
+}
+
+QList<QByteArray> TFormWensLijst::rawEntries() const {
+    QList<QByteArray> out;
+    out.reserve(ListBox1->count());
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        out.append(rawEntry(row));
+    }
+    return out;
 }
 
 QStringList TFormWensLijst::entries() const {
@@ -128,12 +148,12 @@ QStringList TFormWensLijst::entries() const {
 
 void TFormWensLijst::SpeedButtonWissenClick() {
     QList<int> selected;
-    QStringList kept;
+    QList<QByteArray> kept;
     for (int row = 0; row < ListBox1->count(); ++row) {
         if (ListBox1->item(row)->isSelected()) {
             selected << row;
         } else {
-            kept << ListBox1->item(row)->text();
+            kept.append(rawEntry(row));
         }
     }
     // Nothing to remove: no question, and no rewrite of an unchanged list.
@@ -174,8 +194,11 @@ void TFormWensLijst::moveFocused(int step) {
     QListWidgetItem* moving = ListBox1->item(from);
     QListWidgetItem* other = ListBox1->item(to);
     const QString text = moving->text();
+    const QVariant raw = moving->data(Qt::UserRole);
     moving->setText(other->text());
+    moving->setData(Qt::UserRole, other->data(Qt::UserRole));
     other->setText(text);
+    other->setData(Qt::UserRole, raw);
     // Only the moved entry stays selected: the selection belongs to rows, not to texts.
     ListBox1->setCurrentRow(to, QItemSelectionModel::ClearAndSelect);
     SpeedButtonOpslaan->setEnabled(true);
@@ -197,7 +220,7 @@ void TFormWensLijst::SpeedButtonOpslaanClick() {
     const SaveResult result =
         WishList(m_program.settings.collectionPath, [this](const QString& dutch) {
             return m_program.Vertaal(dutch);
-        }).RewriteWishList(entries());
+        }).RewriteWishList(rawEntries());
     if (!result) {
         // The order shown is still not stored; let the user try again.
         SpeedButtonOpslaan->setEnabled(true);

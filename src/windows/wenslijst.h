@@ -31,6 +31,8 @@ public:
 
     // The entries in the order shown.
     QStringList entries() const;
+    // The same as the file holds them, byte for byte.
+    QList<QByteArray> rawEntries() const;
 
     QListWidget* ListBox1 = nullptr;
     QToolButton* SpeedButtonWissen = nullptr;
@@ -46,6 +48,7 @@ protected:
 private:
     void buildForm();
     void moveFocused(int step);
+    QByteArray rawEntry(int row) const;
 
     Program& m_program;
 };

@@ -95,6 +95,34 @@ private slots:
         QCOMPARE(WishList(m_path).ReadWishList().entries, entries);
     }
 
+    // Entries are opaque: one that is not UTF-8 (an old Latin-1 "België") keeps its bytes
+    // when other entries are removed or the list is put in another order.
+    void untouchedEntriesKeepTheirBytes_data() {
+        QTest::addColumn<QList<int>>("kept"); // indexes into the entries as read
+        QTest::addRow("the other entry removed") << QList<int>{0};
+        QTest::addRow("order swapped") << QList<int>{1, 0};
+        QTest::addRow("the Latin-1 entry removed") << QList<int>{1};
+    }
+    void untouchedEntriesKeepTheirBytes() {
+        QFETCH(QList<int>, kept);
+        const QByteArray latin1 = "Belgi\xEB: 12 - 5 frank (1850)";
+        const QByteArray utf8 = Second.toUtf8();
+        const QByteArray head = crlf(header080());
+        const QByteArray tail = "\r\n" + crlf(record(1));
+        QVERIFY(writeFile(m_path, head + latin1 + "\r\n" + utf8 + "\r\n" + tail));
+
+        const WishListRead read = WishList(m_path).ReadWishList();
+        QCOMPARE(read.rawEntries, (QList<QByteArray>{latin1, utf8}));
+        QList<QByteArray> entries;
+        QByteArray expected = head;
+        for (const int i : kept) {
+            entries << read.rawEntries.at(i);
+            expected += read.rawEntries.at(i) + "\r\n";
+        }
+        QVERIFY(WishList(m_path).RewriteWishList(entries));
+        QCOMPARE(readFile(m_path), expected + tail);
+    }
+
     void aListWithoutItsEndLineStopsAtTheFirstRecord() {
         QVERIFY(writeLines(m_path, header080() + QStringList{First} + record(1234)));
         QCOMPARE(WishList(m_path).ReadWishList().entries, QStringList{First});
@@ -112,7 +140,7 @@ private slots:
         WishList wishes(m_path);
         const SaveResult inserted = wishes.InsertWishListEntry(Second);
         QVERIFY(!inserted);
-        QVERIFY(inserted.error.contains(u"<WENSLIJST>"));
+        QVERIFY(inserted.error.endsWith(u"is geen verzamelingsbestand"));
         QVERIFY(!wishes.RewriteWishList({Second}));
         QCOMPARE(readFile(m_path), before);
         const WishListRead read = wishes.ReadWishList();

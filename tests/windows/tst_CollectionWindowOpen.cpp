@@ -191,6 +191,39 @@ private slots:
         QCOMPARE(window.windowTitle(), u"Haldervin's Coin Collector: Jan - Munten"_qs);
     }
 
+    // A file of another kind chosen by mistake is refused by name: the collection open
+    // until then stays open, and the chosen file is not touched.
+    void aFileOfAnotherKindIsRefused_data() {
+        QTest::addColumn<QByteArray>("content");
+        static const char jpeg[] = "\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\r\n\xff\xd9";
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("a JPEG picture") << QByteArray(jpeg, sizeof jpeg - 1);
+        QTest::addRow("a text file") << QByteArray("boodschappen\nbrood\rmelk\n");
+        QTest::addRow("no <WENSLIJST>") << QByteArray(
+            "# Numarium verzamelingsbestand\r\n# versie 0.80\r\n#\r\n# EIGENAAR: X\r\n");
+    }
+    void aFileOfAnotherKindIsRefused() {
+        QFETCH(QByteArray, content);
+        CollectionFixture f;
+        const QString open =
+            f.writeCollection(u"open.ccf"_qs, {numtest::coin(1), numtest::coin(2)});
+        const QString other = f.path(u"foto.ccf"_qs);
+        QVERIFY(numtest::writeFile(other, content));
+        TForm2& window = f.open(open);
+        f.prompter.clear();
+
+        f.form().LaadVerzameling(other);
+
+        QCOMPARE(f.prompter.informations(),
+                 QStringList{QDir::toNativeSeparators(other) + u" is geen verzamelingsbestand"_qs});
+        QCOMPARE(f.program().settings.collectionPath, open);
+        QCOMPARE(f.program().settings.recentCollections[0], open);
+        QCOMPARE(f.column(0), (QStringList{u"1"_qs, u"2"_qs}));
+        QCOMPARE(window.windowTitle(), u"Haldervin's Coin Collector: Jan - Munten"_qs);
+        QVERIFY(window.MenuItemEditVerzameling->isEnabled());
+        QCOMPARE(numtest::readFile(other), content);
+    }
+
     void aNameOfFiveCharactersOpens() {
         CollectionFixture f;
         const QString file = f.writeCollection(u"ab.cc"_qs, {numtest::coin(3)});

@@ -452,6 +452,11 @@ private slots:
         QTest::addRow("grade with a leading zero") << u"07"_qs << QStringList() << -1;
         QTest::addRow("notes with empty lines")
             << u"5"_qs << QStringList{QString(), u"midden"_qs, QString()} << 4;
+        QTest::addRow("notes of one empty line") << u"5"_qs << QStringList{QString()} << 4;
+        QTest::addRow("a non-breaking space in the notes")
+            << u"5"_qs << QStringList{u"25\u00a0g zilver"_qs} << 4;
+        QTest::addRow("a line separator in the notes")
+            << u"5"_qs << QStringList{u"boven\u2028onder"_qs, u"slot"_qs} << 4;
     }
     void anUntouchedEditKeepsTheFile() {
         QFETCH(QString, grade);
@@ -469,6 +474,89 @@ private slots:
         dialog->BitBtnOKClick();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(numtest::readFile(m_path), before);
+    }
+
+    // Notes the user did not touch keep the file's own bytes, also when they are no UTF-8,
+    // while another field of the coin changes.
+    void untouchedNotesKeepTheirBytes() {
+        QList<Record> records = threeRecords();
+        records[2].notes = {u"NOTE-A"_qs, u"NOTE-B"_qs};
+        records[2].description = u"Zeven"_qs;
+        openCollection(records);
+        QByteArray bytes = numtest::readFile(m_path);
+        bytes.replace("NOTE-A", "Gekocht in Belgi\xEB");
+        bytes.replace("NOTE-B", "25\xA0g");
+        QVERIFY(numtest::writeFile(m_path, bytes));
+        selectRow(2);
+        auto dialog = editor(u"EDIT"_qs);
+        dialog->show();
+        dialog->EditMuntOmschrijving->setText(u"Leopold II"_qs);
+        dialog->BitBtnOKClick();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        bytes.replace("12;Zeven;", "12;Leopold II;");
+        QCOMPARE(numtest::readFile(m_path), bytes);
+    }
+
+    // What the user types is stored as typed: no character is replaced by another.
+    void typedNotesAreStoredAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addRow("a non-breaking space") << u"25\u00a0g"_qs << QStringList{u"25\u00a0g"_qs};
+        QTest::addRow("a line separator")
+            << u"boven\u2028onder"_qs << QStringList{u"boven\u2028onder"_qs};
+        QTest::addRow("two lines") << u"een\ntwee"_qs << QStringList{u"een"_qs, u"twee"_qs};
+    }
+    void typedNotesAreStoredAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, stored);
+        QList<Record> records = threeRecords();
+        openCollection(records);
+        selectRow(2);
+        auto dialog = editor(u"EDIT"_qs);
+        dialog->show();
+        dialog->MemoInfo->setFocus();
+        dialog->MemoInfo->textCursor().insertText(typed);
+        dialog->BitBtnOKClick();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        records[2].notes = stored;
+        QCOMPARE(numtest::readFile(m_path), numtest::crlf(fileLines(records)));
+    }
+
+    // A slip in "Aantal munten" must not fill the disk: past 100 copies the user is asked.
+    void manyCopiesAreConfirmedFirst_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("added");
+        QTest::addRow("100, no question") << u"100"_qs << false << false << 100;
+        QTest::addRow("101, yes") << u"101"_qs << true << true << 101;
+        QTest::addRow("101, no") << u"101"_qs << false << true << 0;
+        QTest::addRow("a million, no") << u"1000000"_qs << false << true << 0;
+    }
+    void manyCopiesAreConfirmedFirst() {
+        QFETCH(QString, count);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, added);
+        openCollection(threeRecords());
+        const QByteArray before = numtest::readFile(m_path);
+        auto dialog = editor(u"BIJVOEGEN"_qs);
+        dialog->show();
+        dialog->EditAantalMunten->setText(count);
+        m_prompter->questionAnswers.enqueue(answer);
+        dialog->BitBtnOKClick();
+        QCOMPARE(m_prompter->questions(),
+                 asked ? QStringList{count + u" munten toevoegen?"_qs} : QStringList());
+        QCOMPARE(figures().coinCount, 3 + added);
+        QCOMPARE(m_form2->gridModel->rowCount(), 3 + added);
+        if (added == 0) {
+            QCOMPARE(numtest::readFile(m_path), before);
+            QVERIFY(dialog->isVisible()); // the count can be put right
+        } else {
+            QCOMPARE(dialog->result(), int(QDialog::Accepted));
+            QCOMPARE(numtest::readFile(m_path).count("\r\n[") - before.count("\r\n["),
+                     qsizetype(added));
+        }
     }
 
     void refusesWhatTheFileCannotHold_data() {

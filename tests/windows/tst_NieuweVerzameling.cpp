@@ -505,7 +505,7 @@ private slots:
             << u"EDIT"_qs << QString()
             << QStringList{u"# Numarium verzamelingsbestand"_qs, u"<WENSLIJST>"_qs,
                            u"Een wens van vroeger"_qs, QString()}
-            << u"Het bestand is geen geldig verzamelingsbestand"_qs;
+            << u"<file> is geen verzamelingsbestand"_qs; // no version line
     }
     void failedWriteKeepsTheOpenCollection() {
         QFETCH(QString, mode);
@@ -532,7 +532,8 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith(WriteFailed + u'\r'), qPrintable(shown.first()));
         if (!reason.isEmpty()) {
-            QCOMPARE(shown.first().mid(WriteFailed.size() + 1), reason);
+            QCOMPARE(shown.first().mid(WriteFailed.size() + 1),
+                     QString(reason).replace(u"<file>"_qs, QDir::toNativeSeparators(file)));
         }
         // Nothing changed: the open collection stays open, in its own currency, and the
         // dialog stays open for another try.

@@ -290,6 +290,37 @@ private slots:
         QCOMPARE(numtest::readFile(m_file), original);
     }
 
+    // An entry that is not UTF-8 (an old Latin-1 "België") shows with a replacement
+    // character, and is written back byte for byte when other entries go or move.
+    void untouchedEntriesKeepTheirBytes_data() {
+        QTest::addColumn<bool>("removing");
+        QTest::addRow("another entry removed") << true;
+        QTest::addRow("order stored") << false;
+    }
+    void untouchedEntriesKeepTheirBytes() {
+        QFETCH(bool, removing);
+        const QByteArray latin1 = "Belgi\xEB: 12 - 5 frank (1850)";
+        const QByteArray head = numtest::crlf(numtest::header080());
+        const QByteArray rest = "\r\n" + numtest::crlf(recordsAndCatalogue());
+        QVERIFY(numtest::writeFile(m_file, head + latin1 + "\r\n" + B.toUtf8() + "\r\n" + rest));
+        m_program->settings.collectionPath = m_file;
+        TFormWensLijst window(*m_program);
+        window.FormShow();
+        QCOMPARE(window.entries().at(0), QString::fromUtf8(latin1));
+        m_prompter->questionAnswers.enqueue(true);
+        if (removing) {
+            select(window, {1}, 1);
+            window.SpeedButtonWissenClick();
+            QCOMPARE(numtest::readFile(m_file), head + latin1 + "\r\n" + rest);
+        } else {
+            select(window, {0}, 0);
+            window.SpeedButtonDownClick();
+            window.SpeedButtonOpslaanClick();
+            QCOMPARE(numtest::readFile(m_file),
+                     head + B.toUtf8() + "\r\n" + latin1 + "\r\n" + rest);
+        }
+    }
+
     void storingTheOrder_data() {
         QTest::addColumn<bool>("answer");
         QTest::addRow("answered Yes") << true;
