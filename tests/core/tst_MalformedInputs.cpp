@@ -45,11 +45,12 @@ private slots:
 
         QTest::addRow("empty") << QByteArray() << int(ConfigReadResult::Status::Outdated)
                                << QString();
-        QTest::addRow("format line only")
-            << QByteArray("Config V0.80\r\n") << int(ConfigReadResult::Status::Failed) << QString();
+        // A file that ends early keeps the defaults of the lines it lacks, and says so.
+        QTest::addRow("format line only") << QByteArray("Config V0.80\r\n")
+                                          << int(ConfigReadResult::Status::Damaged) << QString();
         QTest::addRow("truncated after the paths")
             << validConfig().left(validConfig().indexOf("\r\n", validConfig().indexOf(".ccf")) + 2)
-            << int(ConfigReadResult::Status::Failed) << u"/home/jan/munten.ccf"_qs;
+            << int(ConfigReadResult::Status::Damaged) << u"/home/jan/munten.ccf"_qs;
         QTest::addRow("binary") << binaryBytes() << int(ConfigReadResult::Status::Outdated)
                                 << QString();
         QByteArray latin1 = validConfig();
@@ -75,7 +76,8 @@ private slots:
         Settings settings;
         const ConfigReadResult read = ReadConfig(path, settings);
         QCOMPARE(read.status, status);
-        QCOMPARE(read.error.isEmpty(), status != ConfigReadResult::Status::Failed);
+        QCOMPARE(read.error.isEmpty(), status != ConfigReadResult::Status::Failed &&
+                                           status != ConfigReadResult::Status::Damaged);
         if (status == ConfigReadResult::Status::Outdated) {
             QCOMPARE(settings.currentCatalogueFile, u"-"_qs);
         } else {
