@@ -96,6 +96,50 @@ private slots:
         QCOMPARE(GradeDescriptions::examplePhotos(data, QString()),
                  (QStringList{placeHolder, placeHolder}));
     }
+
+    // Damaged files: the grades that can be listed are listed and shown, nothing crashes and
+    // the file is only read.
+    void malformedFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("firstLines"); // description lines of the first grade
+        QTest::addRow("header only")
+            << QByteArray("Numarium kwaliteiten\r\n") << QStringList() << 0;
+        QTest::addRow("cut after a name") << QByteArray("[Fraai]") << QStringList{u"Fraai"_qs} << 0;
+        QTest::addRow("CR-only line ends")
+            << QByteArray("[Fraai]\rK-05\rGesleten.\r[Pracht]\rK-09\rMooi.\r")
+            << QStringList{u"Fraai"_qs, u"Pracht"_qs} << 1;
+        QByteArray binary(4096, '\0');
+        for (int i = 0; i < binary.size(); ++i) {
+            binary[i] = char((i * 37 + 11) % 256);
+        }
+        QTest::addRow("binary") << binary << QStringList() << 0;
+        QTest::addRow("not UTF-8") << QByteArray("[Tr\xE8s beau]\r\nK-07\r\nPresque neuf.\r\n")
+                                   << QStringList{u"Tr\uFFFDs beau"_qs} << 1;
+        QTest::addRow("a 1 MB line")
+            << (QByteArray("[Fraai]\r\nK-05\r\n") + QByteArray(1 << 20, 'x') + "\r\n")
+            << QStringList{u"Fraai"_qs} << 1;
+    }
+    void malformedFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, names);
+        QFETCH(int, firstLines);
+        const QString path = m_dir.filePath(u"XX.Kwaliteit"_qs);
+        QVERIFY(numtest::writeFile(path, content));
+        const QStringList listed = GradeDescriptions::names(path);
+        QCOMPARE(listed, names);
+        for (const QString& name : listed) {
+            const GradeDescription entry = GradeDescriptions::find(path, name);
+            QVERIFY2(entry.found, qPrintable(name));
+            for (const QString& line : entry.lines) {
+                QVERIFY(line.size() <= GradeDescriptions::MaxLineLength);
+            }
+        }
+        if (!listed.isEmpty()) {
+            QCOMPARE(GradeDescriptions::find(path, listed.first()).lines.size(), firstLines);
+        }
+        QCOMPARE(numtest::readFile(path), content);
+    }
 };
 
 NUMARIUM_TEST(GradeDescriptionsTest)
