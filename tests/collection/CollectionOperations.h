@@ -4,6 +4,7 @@
 
 #include "CollectionTestData.h"
 #include "FakePrompter.h"
+#include "TestFiles.h"
 #include "collection/CatalogueReconciler.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionMigration.h"
@@ -11,6 +12,7 @@
 #include "collection/WishList.h"
 #include "core/Dictionary.h"
 
+#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -129,6 +131,24 @@ inline std::vector<CollectionOperation> collectionOperations(const QString& cata
              return reconciler().Reconcile(p, 1.0).result;
          }},
     };
+}
+
+// The catalogues the reconciliation operations compare against: a newer edition than the
+// fixtures' stamp, so that the catalogue checks write. False when they cannot be written.
+inline bool writeOperationCatalogues(const QString& catalogueFolder) {
+    return writeEncodedLines(catalogueFolder + u"/Belgie.enc"_qs,
+                             {u"Titel"_qs, u"02-02-2025"_qs}) &&
+           writeEncodedLines(catalogueFolder + u"/Frankrijk.enc"_qs, {u"Titel"_qs, u"1"_qs});
+}
+
+// One table row per operation, with its index in the column "operation".
+inline void addOperationRows(const QString& catalogueFolder, FakePrompter& prompter,
+                             numarium::Dictionary& dictionary) {
+    QTest::addColumn<int>("operation");
+    const auto ops = collectionOperations(catalogueFolder, prompter, dictionary);
+    for (int i = 0; i < int(ops.size()); ++i) {
+        QTest::addRow("%s", ops[i].name) << i;
+    }
 }
 
 } // namespace numtest

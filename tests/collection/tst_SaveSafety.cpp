@@ -61,17 +61,11 @@ private slots:
     void initTestCase() {
         // Outside the folder under test, so that only the collection's own files are seen.
         m_catalogues = m_dir.filePath(u"Catalogus"_qs);
-        QVERIFY(
-            writeEncodedLines(m_catalogues + u"/Belgie.enc"_qs, {u"Titel"_qs, u"02-02-2025"_qs}));
-        QVERIFY(writeEncodedLines(m_catalogues + u"/Frankrijk.enc"_qs, {u"Titel"_qs, u"1"_qs}));
+        QVERIFY(writeOperationCatalogues(m_catalogues));
     }
 
     void aFullDiskLeavesTheFileAsItWas_data() {
-        QTest::addColumn<int>("operation");
-        const auto ops = collectionOperations(m_catalogues, m_prompter, m_dictionary);
-        for (int i = 0; i < int(ops.size()); ++i) {
-            QTest::addRow("%s", ops[i].name) << i;
-        }
+        addOperationRows(m_catalogues, m_prompter, m_dictionary);
     }
     void aFullDiskLeavesTheFileAsItWas() {
         QFETCH(int, operation);
