@@ -33,7 +33,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The image plug-ins load the JPEG photos; wget or curl run the online update.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, qt6-qpa-plugins")
+# The image plug-ins load the JPEG photos; wget or curl run the online update. Qt Charts
+# draws the value page (also found by the shared-library scan; named for clarity).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, qt6-qpa-plugins, libqt6charts6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wget | curl, xdg-utils")
 include(CPack)

@@ -1,6 +1,7 @@
 #include "CollectionFile.h"
 
 #include "CoinFieldCheck.h"
+#include "CollectionBackups.h"
 #include "CollectionRecord.h"
 #include "CollectionRewrite.h"
 #include "RecordReorder.h"
@@ -76,6 +77,11 @@ SaveResult CollectionFile::CreateCollectionFile(const QString& path, const QStri
     QByteArray content;
     for (const QString& line : lines) {
         content += line.toUtf8() + "\r\n";
+    }
+    // A new collection written over an existing file: that file can still be had back.
+    CollectionBackups backups(path, translate);
+    if (const SaveResult kept = backups.keep(); !kept) {
+        return kept;
     }
     return safeWriteFile(path, content);
 }

@@ -1,5 +1,6 @@
 #include "CollectionRewrite.h"
 
+#include "CollectionBackups.h"
 #include "core/LinkTarget.h"
 
 #include <QDir>
@@ -113,8 +114,17 @@ SaveResult CollectionRewrite::finish() {
         return SaveResult::failure(m_error);
     }
     flushOut();
+    // The file as it was is kept before it is replaced; without that copy it stays as it is.
+    CollectionBackups backups(m_path, m_translate);
+    if (const SaveResult kept = backups.keep(); !kept) {
+        m_writer->cancel();
+        m_error = kept.error;
+        return kept;
+    }
     const SaveResult result = m_writer->commit();
     if (!result) {
+        // The version taken is the file as it still is: undo would change nothing.
+        backups.dropLastKept();
         m_error = result.error;
     }
     return result;

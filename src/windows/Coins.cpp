@@ -10,6 +10,7 @@
 #include "catalogue/CatalogueChooser.h"
 #include "catalogue/PhotoLocator.h"
 #include "catalogue/WebLinks.h"
+#include "collection/CollectionBackups.h"
 #include "core/ConfigFile.h"
 #include "core/Errors.h"
 
@@ -74,6 +75,8 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
     if (!ensureUserFolder(m_program.folders, &error)) {
         m_program.prompter.information(error);
     }
+    // Every rewrite of a collection keeps the file as it was in the user's own folder.
+    CollectionBackups::setRootFolder(m_program.folders.userFolder + u"/Backups"_qs);
 
     m_collectionArgument = collectionArgument(arguments);
 

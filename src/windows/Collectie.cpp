@@ -21,6 +21,7 @@ TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_for
                    m_program.Vertaal(u"Geen verzameling geladen"_qs));
     buildMenus();
     buildForm();
+    buildTools();
     resize(900, 560);
     connectHandlers();
     const int widths[] = {48, 150, 110, 60, 120, 90, 110, 160};

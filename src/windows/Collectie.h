@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "collection/CatalogueReconciler.h"
 #include "collection/CollectionRow.h"
+#include "collection/CollectionSearch.h"
 #include "collection/CollectionState.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
@@ -99,6 +101,10 @@ public:
     QAction* MenuItemEditMunt1 = nullptr;
     QAction* MenuItemUitVerzameling = nullptr;
     QAction* MenuItemVolgordeOpslaan1 = nullptr;
+    QAction* MenuItemOngedaanMaken = nullptr;
+    QAction* MenuItemVorigeVersies = nullptr;
+    QAction* MenuItemWaarde = nullptr;
+    QAction* MenuItemSnelZoeken = nullptr; // Ctrl+F: to the search box
 
     QMenu* PopupMenu1 = nullptr;
     QAction* MenuItemEditMunt2 = nullptr;
@@ -122,6 +128,9 @@ public:
     QComboBox* ComboBoxJaar2 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButtonAddCoin = nullptr;
+    QLabel* LabelSnelZoeken = nullptr;
+    QLineEdit* EditSnelZoeken = nullptr;
+    QLabel* LabelGevonden = nullptr; // in the status bar: the coins the search found
 
     QTableView* StringGrid1 = nullptr;
     TextGridModel* gridModel = nullptr;
@@ -181,6 +190,14 @@ public:
     void MenuItemModeCatalogusClick();
     // Prints the rows the list shows, in its order (CollectiePrint.cpp).
     void PrintCollectionOverview();
+    // CollectieTools.cpp: export, undo, earlier versions, the value page, quick search.
+    void MenuItemExporteerClick();
+    void MenuItemOngedaanMakenClick();
+    void MenuItemVorigeVersiesClick();
+    void MenuItemWaardeClick();
+    void EditSnelZoekenChange();
+    // Whether the list shows fewer coins than the file holds: a filter or a search is on.
+    bool listNarrowed() const;
     // Captions of every command, label and list title in the user's language.
     void translateCaptions();
 
@@ -192,6 +209,12 @@ private:
     void buildMenus();      // CollectieForm.cpp
     void buildForm();       // CollectieForm.cpp
     void connectHandlers(); // CollectieHandlers.cpp
+    void buildTools();      // CollectieTools.cpp: the controls of the commands there
+    // The list under the filters and the search text, from the search's copy of the file.
+    void showSearchResult();
+    void setCollectionCommandsEnabled(bool enabled);
+    // After the file was put back to an earlier version: read it as a new load does.
+    void reloadAfterRestore();
     void clearDetails();
     void setOrderControlsEnabled(bool enabled);
     CollectionFilter currentFilter() const;
@@ -200,6 +223,7 @@ private:
     TForm1& m_form1;
     QList<QLabel*> m_statusPanels;
     bool m_shownOnce = false;
+    CollectionSearch m_search;
 };
 
 } // namespace numarium

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <utility>
@@ -21,6 +22,14 @@ void TForm2::translateCaptions() {
     MenuItemNieuweVerzameling->setText(tr(u"Nieuwe verzameling"_qs));
     MenuItemEditVerzameling->setText(tr(u"Edit verzameling"_qs));
     MenuItemExporteer->setText(tr(u"Exporteer"_qs));
+    MenuItemOngedaanMaken->setText(tr(u"Ongedaan maken"_qs));
+    MenuItemVorigeVersies->setText(tr(u"Vorige versies ..."_qs));
+    MenuItemWaarde->setText(tr(u"Waarde"_qs));
+    MenuItemSnelZoeken->setText(tr(u"Snel zoeken"_qs));
+    LabelSnelZoeken->setText(tr(u"Zoeken"_qs) + u':');
+    EditSnelZoeken->setPlaceholderText(tr(u"Land, naam, nummer, jaar, kwaliteit, notities"_qs));
+    EditSnelZoeken->setAccessibleName(tr(u"Snel zoeken"_qs));
+    EditSnelZoeken->setToolTip(tr(u"Snel zoeken"_qs) + u" (Ctrl+F)"_qs);
     MenuItem10->setText(tr(u"Print"_qs));
     // The print button shows only a picture; name it for tooltips and screen readers.
     SpeedButton6->setToolTip(tr(u"Print"_qs));

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -144,7 +145,14 @@ void TForm2::buildForm() {
     filters->addWidget(Label4, 1, 2);
     filters->addWidget(ComboBoxJaar2, 1, 3);
     filters->addWidget(SpeedButtonAddCoin, 1, 4);
-    filters->setColumnStretch(5, 1);
+    LabelSnelZoeken = caption(u"LabelSnelZoeken", u"Zoeken:");
+    EditSnelZoeken = named(new QLineEdit(central), u"EditSnelZoeken");
+    EditSnelZoeken->setClearButtonEnabled(true);
+    EditSnelZoeken->setMinimumWidth(200);
+    LabelSnelZoeken->setBuddy(EditSnelZoeken);
+    filters->addWidget(LabelSnelZoeken, 0, 5);
+    filters->addWidget(EditSnelZoeken, 0, 6);
+    filters->setColumnStretch(7, 1);
     outer->addLayout(filters);
 
     auto* middle = new QHBoxLayout();
@@ -247,6 +255,8 @@ void TForm2::buildForm() {
         status->addWidget(panel);
         m_statusPanels << panel;
     }
+    LabelGevonden = named(new QLabel(status), u"LabelGevonden");
+    status->addPermanentWidget(LabelGevonden);
 }
 
 } // namespace numarium

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -121,6 +122,7 @@ void TForm2::LaadVerzameling() {
     if (result.status == CollectionLoadResult::Status::NotFound ||
         (result.status == CollectionLoadResult::Status::Failed && result.rows.isEmpty())) {
         m_program.selectedCollectionCoin.reset();
+        setCollectionCommandsEnabled(false);
         gridModel->clear();
         setItems(ComboBoxLand, result.filters.countries);
         setItems(ComboBoxNomWaarde, result.filters.values);
@@ -130,6 +132,7 @@ void TForm2::LaadVerzameling() {
         return;
     }
     m_program.collectionLoaded = true;
+    setCollectionCommandsEnabled(true);
     gridModel->clear();
     std::vector<QStringList> rows;
     rows.reserve(static_cast<std::size_t>(result.rows.size()));
@@ -157,6 +160,11 @@ void TForm2::LaadVerzameling() {
     MenuItemSluitenVerzameling->setEnabled(true);
     LabelEuro->setText(m_program.collection.currency);
 
+    // A search typed before stays in force on the newly read list.
+    if (!EditSnelZoeken->text().trimmed().isEmpty()) {
+        showSearchResult();
+        return;
+    }
     if (gridModel->rowCount() > 0) {
         selectRow(0);
         StringGrid1Click();
@@ -189,6 +197,11 @@ CollectionFilter TForm2::currentFilter() const {
 }
 
 void TForm2::ReloadFiltered() {
+    // A search narrows the list further; its own copy of the file serves both.
+    if (!EditSnelZoeken->text().trimmed().isEmpty()) {
+        showSearchResult();
+        return;
+    }
     AllFiltersOff = ComboBoxLand->currentIndex() <= 0 && ComboBoxNomWaarde->currentIndex() <= 0 &&
                     ComboBoxJaar1->currentIndex() <= 0 &&
                     ComboBoxJaar2->currentIndex() == ComboBoxJaar2->count() - 1;
@@ -304,6 +317,13 @@ void TForm2::clearCollection() {
                    m_program.Vertaal(u"Geen verzameling geladen"_qs));
     MenuItemSluitenVerzameling->setEnabled(false);
     MenuItemEditVerzameling->setEnabled(false);
+    setCollectionCommandsEnabled(false);
+    {
+        const QSignalBlocker block(EditSnelZoeken);
+        EditSnelZoeken->clear();
+    }
+    LabelGevonden->clear();
+    m_search.clear();
     // An order moved in the closed collection has nothing left to be stored in.
     setOrderControlsEnabled(false);
     m_program.selectedCollectionCoin.reset();

@@ -1,8 +1,10 @@
 // The statistics window's pages and how they are filled.
 #include "Stats.h"
 
+#include "CollectionValueView.h"
 #include "Program.h"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -54,7 +56,9 @@ CatalogueStatistics::Input TFormStats::catalogueFigures(const Program& program,
 }
 
 void TFormStats::buildForm() {
-    setFixedSize(420, 300);
+    // Room for the value page's charts; the other pages need far less.
+    setMinimumSize(420, 300);
+    resize(760, 680);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     Notebook1 = new QTabWidget(this);
@@ -101,7 +105,15 @@ void TFormStats::buildForm() {
     Notebook1->addTab(PageGekozenCatalogus, QString());
     Notebook1->addTab(PageOverCatalogus, QString());
     Notebook1->addTab(PageOverCollectie, QString());
+    PageWaarde = new CollectionValueView(m_program);
+    PageWaarde->setObjectName(u"PageWaarde"_qs);
+    Notebook1->addTab(PageWaarde, QString());
     Notebook1->setCurrentIndex(0);
+    connect(Notebook1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (Notebook1->widget(index) == PageWaarde) {
+            showValuePage();
+        }
+    });
 
     BitBtn1 = new QPushButton(u"&OK"_qs, this);
     BitBtn1->setObjectName(u"BitBtn1"_qs);
@@ -117,6 +129,17 @@ void TFormStats::FormCreate() {
     Notebook1->setTabText(0, m_program.Vertaal(u"Gekozen Catalogus"_qs));
     Notebook1->setTabText(1, m_program.Vertaal(u"Over Catalogus"_qs));
     Notebook1->setTabText(2, m_program.Vertaal(u"Over Verzameling"_qs));
+    Notebook1->setTabText(3, m_program.Vertaal(u"Waarde"_qs));
+}
+
+void TFormStats::showValuePage() {
+    if (m_valueShown) {
+        return;
+    }
+    m_valueShown = true;
+    const QString& path = m_figures.collectionPath;
+    PageWaarde->showValue(QFileInfo(path).isFile() ? path : QString(),
+                          m_program.collection.currency);
 }
 
 void TFormStats::showEvent(QShowEvent* event) {

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace numarium {
 
+class CollectionValueView;
 class Program;
 
 class TFormStats final : public QDialog {
@@ -35,6 +36,8 @@ public:
     QWidget* PageGekozenCatalogus = nullptr;
     QWidget* PageOverCatalogus = nullptr;
     QWidget* PageOverCollectie = nullptr;
+    // What the open collection is worth; read when the page is first shown.
+    CollectionValueView* PageWaarde = nullptr;
 
     QLabel* LabelCatalogus2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -64,8 +67,11 @@ private:
     void buildForm();
     void FormCreate();
 
+    void showValuePage();
+
     Program& m_program;
     CatalogueStatistics::Input m_figures;
+    bool m_valueShown = false;
 };
 
 } // namespace numarium

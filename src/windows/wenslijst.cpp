@@ -5,6 +5,7 @@
 
 #include "PrintJob.h"
 #include "Program.h"
+#include "collection/CollectionCsv.h"
 #include "collection/WishList.h"
 #include "collection/WishListPrint.h"
 
@@ -55,6 +56,8 @@ void TFormWensLijst::buildForm() {
     SpeedButtonOpslaan =
         toolButton(this, u"SpeedButtonOpslaan"_qs, look->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButton3 = toolButton(this, u"SpeedButton3"_qs, QIcon::fromTheme(u"document-print"_qs));
+    SpeedButtonExporteer = toolButton(this, u"SpeedButtonExporteer"_qs,
+                                      look->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButtonSluiten = toolButton(this, u"SpeedButtonSluiten"_qs,
                                     look->standardIcon(QStyle::SP_DialogCloseButton));
 
@@ -67,10 +70,12 @@ void TFormWensLijst::buildForm() {
     connect(SpeedButtonOpslaan, &QToolButton::clicked, this, [this] { SpeedButtonOpslaanClick(); });
     connect(SpeedButtonSluiten, &QToolButton::clicked, this, [this] { SpeedButtonSluitenClick(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(SpeedButtonExporteer, &QToolButton::clicked, this,
+            [this] { SpeedButtonExporteerClick(); });
 
     auto* bar = new QHBoxLayout;
-    for (QToolButton* button :
-         {SpeedButtonWissen, SpeedButtonUp, SpeedButtonDown, SpeedButtonOpslaan, SpeedButton3}) {
+    for (QToolButton* button : {SpeedButtonWissen, SpeedButtonUp, SpeedButtonDown,
+                                SpeedButtonOpslaan, SpeedButton3, SpeedButtonExporteer}) {
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -95,6 +100,7 @@ void TFormWensLijst::FormShow() {
     SpeedButtonDown->setText(m_program.Vertaal(u"Omlaag"_qs));
     SpeedButtonOpslaan->setText(m_program.Vertaal(u"Volgorde opslaan"_qs));
     SpeedButton3->setText(m_program.Vertaal(u"Afdrukken"_qs));
+    SpeedButtonExporteer->setText(m_program.Vertaal(u"Exporteer"_qs));
     SpeedButtonSluiten->setText(m_program.Vertaal(u"Sluiten"_qs));
     ListBox1->clear();
     SpeedButtonWissen->setEnabled(false);
@@ -241,6 +247,22 @@ void TFormWensLijst::SpeedButton3Click() {
 
 void TFormWensLijst::SpeedButtonSluitenClick() {
     accept();
+}
+
+void TFormWensLijst::SpeedButtonExporteerClick() {
+    const QFileInfo collection(m_program.settings.collectionPath);
+    const QString target = m_program.prompter.saveFile(
+        m_program.Vertaal(u"Exporteer"_qs), collection.absolutePath(),
+        collection.completeBaseName() + u" - "_qs + m_program.Vertaal(u"Wenslijst"_qs) + u".csv"_qs,
+        u"CSV (*.csv)"_qs, u"csv"_qs);
+    if (target.isEmpty()) {
+        return;
+    }
+    const SaveResult saved = CollectionCsv::exportWishList(
+        entries(), target, [this](const QString& dutch) { return m_program.Vertaal(dutch); });
+    if (!saved) {
+        m_program.prompter.information(saved.error);
+    }
 }
 
 } // namespace numarium

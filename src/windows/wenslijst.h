@@ -28,6 +28,8 @@ public:
     void SpeedButtonSluitenClick();
     // Prints the entries shown as a checklist.
     void SpeedButton3Click();
+    // Writes the entries as listed to a CSV file the user names.
+    void SpeedButtonExporteerClick();
 
     // The entries in the order shown.
     QStringList entries() const;
@@ -40,6 +42,7 @@ public:
     QToolButton* SpeedButtonDown = nullptr;
     QToolButton* SpeedButtonOpslaan = nullptr;
     QToolButton* SpeedButton3 = nullptr; // print
+    QToolButton* SpeedButtonExporteer = nullptr;
     QToolButton* SpeedButtonSluiten = nullptr;
 
 protected:

@@ -1,0 +1,47 @@
+// Export of a collection's coins and of its wish list to a CSV file a spreadsheet opens
+// as it is: UTF-8 with a byte-order mark (so the character set needs no question), ";"
+// between fields (amounts carry a decimal comma), a title row, fields quoted by the
+// common rules (RFC 4180) wherever they hold a ";", a quote or a line break. The file
+// is written by the safe replace: a failed export leaves no half-written file behind.
+#pragma once
+
+#include "CollectionCoin.h"
+#include "catalogue/Translator.h"
+#include "core/SafeSave.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace numarium {
+
+class CollectionCsv final {
+public:
+    static constexpr char Separator = ';';
+
+    // The titles of the columns, one per field of a record, in the user's language.
+    static QStringList columnTitles(const Translator& translate);
+    // The fields of a coin in the order of the titles: the country, edge and grade name
+    // as the collection window shows them, the notes joined by line breaks.
+    static QStringList fieldsOf(const CollectionCoin& coin, const Translator& translate);
+
+    // One field as the file holds it. A text a spreadsheet would read as a formula ("=",
+    // "+", "@", or "-" not followed by a plain number) gets a leading apostrophe, so that
+    // opening an exported file runs nothing.
+    static void appendField(QByteArray& out, const QString& text);
+    // The fields of one row, with the line end.
+    static void appendRow(QByteArray& out, const QStringList& fields);
+
+    // Writes the coins with these numbers in this order (the list as it is shown), or
+    // with nothing every coin in the order of the file.
+    static SaveResult exportCoins(const QString& collectionPath,
+                                  const std::optional<QList<int>>& numbers, const QString& csvPath,
+                                  const Translator& translate = {});
+    // Writes the wish list entries as they are listed: one entry a row, under one title.
+    static SaveResult exportWishList(const QStringList& entries, const QString& csvPath,
+                                     const Translator& translate = {});
+};
+
+} // namespace numarium
