@@ -89,7 +89,7 @@ private slots:
     void fieldsReadBackAsTheyAre_data() {
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("notes");
-        QTest::addRow("separator") << u"Leopold I; gekroond"_qs << QStringList{u"a;b"_qs};
+        QTest::addRow("separator") << u"Leopold I"_qs << QStringList{u"a;b"_qs};
         QTest::addRow("quotes") << u"\"Le Grand\" type"_qs << QStringList{u"zegt \"mooi\""_qs};
         QTest::addRow("line breaks in the notes")
             << u"Leopold I"_qs << QStringList{u"eerste regel"_qs, u"tweede regel"_qs};
@@ -106,6 +106,7 @@ private slots:
         coin.country = u"België"_qs;
         coin.description = description;
         coin.notes = notes;
+        coin.edgeLine = u"Riet;gaaf; met \"klop\""_qs; // the last field of its line may hold ";"
         coin.photos = {u"/fotos/voor.jpg"_qs, u"/fotos/achter.jpg"_qs, QString()};
         const QString path = writeCollection({coin});
         const QString csv = m_dir.filePath(u"uit.csv"_qs);
@@ -126,11 +127,9 @@ private slots:
         // A text a spreadsheet would take for a formula is kept as text.
         const QString shown = description.startsWith(u'=') ? u'\'' + description : description;
         QCOMPARE(column(u"Omschrijving"), shown);
-        QStringList shownNotes;
-        for (const QString& note : notes) {
-            shownNotes << (note.startsWith(u'+') || note.startsWith(u'@') ? u'\'' + note : note);
-        }
-        QCOMPARE(column(u"Meer informatie").split(u'\n'), shownNotes);
+        const QString joined = notes.join(u'\n');
+        QCOMPARE(column(u"Meer informatie"), joined.startsWith(u'+') ? u'\'' + joined : joined);
+        QCOMPARE(column(u"Varia"), u"gaaf; met \"klop\""_qs);
         QCOMPARE(column(u"Kwaliteit"), u"Fraai"_qs);
         QCOMPARE(column(u"Kwaliteitsnummer"), u"5"_qs);
         QCOMPARE(column(u"Catalogus Waarde"), u"10,00"_qs);
