@@ -188,7 +188,7 @@ SaveResult CollectionBackups::keep() {
     }
     const auto failure = [this](const QString& why) {
         return SaveResult::failure(
-            Vertaal(u"Er kon geen reservekopie van de verzameling gemaakt worden; de verzameling "
+            Vertaal(u"Er kon geen reservekopie van de verzameling gemaakt worden. De verzameling "
                     u"is niet gewijzigd.") +
             u'\n' + why);
     };
