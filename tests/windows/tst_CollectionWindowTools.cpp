@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -116,6 +117,7 @@ private slots:
         CollectionFixture f;
         const QString file = f.writeCollection(u"munten.ccf"_qs, threeCoins());
         TForm2& window = f.open(file);
+        f.program().settings.renumberOnDelete = false;
         const QByteArray before = numtest::readFile(file);
         QCOMPARE(window.MenuItemOngedaanMaken->shortcut(), QKeySequence(QKeySequence::Undo));
         f.clickRow(1);
@@ -140,6 +142,7 @@ private slots:
         CollectionFixture f;
         const QString file = f.writeCollection(u"munten.ccf"_qs, threeCoins());
         TForm2& window = f.open(file);
+        f.program().settings.renumberOnDelete = false;
         const QByteArray original = numtest::readFile(file);
         for (int i = 0; i < 2; ++i) {
             f.clickRow(0);
