@@ -124,6 +124,7 @@ void CollectionValueView::fillChart(QChartView* view, const QString& title,
     auto* amounts = new QValueAxis();
     amounts->setRange(0, largest > 0 ? largest * 1.05 : 1);
     amounts->setLabelFormat(u"%.0f"_qs);
+    amounts->applyNiceNumbers();
     chart->addAxis(amounts, Qt::AlignBottom);
     series->attachAxis(amounts);
 }
