@@ -1,0 +1,63 @@
+// The statistics window's value page: read only when it is first shown, and then the
+// open collection's totals.
+#include "CollectionTestData.h"
+#include "FakeProcessRunner.h"
+#include "FakePrompter.h"
+#include "TestRegistry.h"
+#include "windows/CollectionValueView.h"
+#include "windows/Program.h"
+#include "windows/Stats.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace numarium;
+
+class StatsValuePageTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void theValuePageShowsTheOpenCollection() {
+        QTemporaryDir dir;
+        QStringList lines = numtest::header080();
+        lines << QString();
+        lines += numtest::record(1, u"12"_qs, u"5"_qs, u"10,00"_qs);
+        lines += numtest::record(2, u"13"_qs, u"9"_qs, u"1.500,25"_qs);
+        const QString path = dir.filePath(u"munten.ccf"_qs);
+        QVERIFY(numtest::writeLines(path, lines));
+        numtest::FakePrompter prompter;
+        numtest::FakeProcessRunner runner;
+        Clock clock;
+        Program program(prompter, runner, clock);
+        program.settings.collectionPath = path;
+        program.collection.currency = u"€"_qs;
+
+        TFormStats stats(program, TFormStats::catalogueFigures(program, u"Nederland"_qs));
+        stats.FormShow();
+        QVERIFY(!stats.PageWaarde->shown().has_value()); // not read before it is wanted
+        stats.Notebook1->setCurrentWidget(stats.PageWaarde);
+
+        QCOMPARE(stats.Notebook1->tabText(stats.Notebook1->indexOf(stats.PageWaarde)),
+                 u"Waarde"_qs);
+        QCOMPARE(stats.PageWaarde->LabelCatalogusWaarde2->text(), u"1.510,25 €"_qs);
+        QCOMPARE(stats.PageWaarde->LabelAankoopprijs2->text(), u"40,00 €"_qs);
+        QCOMPARE(stats.PageWaarde->LabelVerschil2->text(), u"1.470,25 €"_qs);
+        QCOMPARE(stats.PageWaarde->LabelOntbrekend->text(), QString());
+        QVERIFY(prompter.informations().isEmpty());
+    }
+
+    void theBarsTellTheirAmounts() {
+        QList<ValueGroup> groups;
+        for (int i = 0; i < CollectionValueView::MaxBars + 2; ++i) {
+            groups << ValueGroup{u"Land "_qs + QString::number(i), 1, 1000.0 - i, 1.5};
+        }
+        const QStringList texts = CollectionValueView::barTexts(groups, u"€"_qs, u"Overige"_qs);
+        QCOMPARE(texts.size(), CollectionValueView::MaxBars);
+        QCOMPARE(texts.first(), u"Land 0  1.000,00 € / 1,50 €"_qs);
+        // The smallest groups are summed as one bar.
+        QCOMPARE(texts.last(), u"Overige  2.964,00 € / 4,50 €"_qs);
+    }
+};
+
+NUMARIUM_TEST(StatsValuePageTest)
+#include "tst_StatsValuePage.moc"
