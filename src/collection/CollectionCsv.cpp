@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <functional>
 
 namespace numarium {
 
@@ -15,7 +19,7 @@ namespace {
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 
-bool readsAsFormula(const QString& text) {
+bool readsAsFormula(QStringView text) {
     if (text.isEmpty()) {
         return false;
     }
@@ -38,15 +42,17 @@ QString notFound(const QString& path, const Translator& translate) {
            QDir::toNativeSeparators(path);
 }
 
+SaveResult cannotWrite(const QString& csvPath, const SaveResult& failed,
+                       const Translator& translate) {
+    return SaveResult::failure(translated(translate, u"Het bestand kon niet geschreven worden"_qs) +
+                               u": "_qs + QDir::toNativeSeparators(csvPath) + u'\n' + failed.error);
+}
+
 SaveResult writeFile(const QString& csvPath, const QByteArray& content,
                      const Translator& translate) {
     const SaveResult saved =
         safeWriteFile(csvPath, content, translated(translate, SafeWriter::defaultReadOnlyText()));
-    if (saved) {
-        return saved;
-    }
-    return SaveResult::failure(translated(translate, u"Het bestand kon niet geschreven worden"_qs) +
-                               u": "_qs + QDir::toNativeSeparators(csvPath) + u'\n' + saved.error);
+    return saved ? saved : cannotWrite(csvPath, saved, translate);
 }
 
 } // namespace
@@ -77,31 +83,6 @@ QStringList CollectionCsv::columnTitles(const Translator& translate) {
             tr(u"Foto 2"),
             tr(u"Foto 3"),
             tr(u"Meer informatie")};
-}
-
-QStringList CollectionCsv::fieldsOf(const CollectionCoin& coin, const Translator& translate) {
-    return {QString::number(coin.number),
-            coin.catalogueLink,
-            translated(translate, coin.country),
-            coin.catalogueNumber,
-            coin.description,
-            coin.nominalValue,
-            coin.year,
-            coin.edge.isEmpty() ? QString() : translated(translate, coin.edge),
-            coin.varia,
-            coin.metal,
-            coin.weight,
-            coin.diameter,
-            GradeScale::displayText(coin.grade, translate),
-            coin.grade,
-            coin.gradeExtra,
-            coin.catalogueValue,
-            coin.purchasePrice,
-            coin.origin,
-            coin.photos[0],
-            coin.photos[1],
-            coin.photos[2],
-            coin.notes.join(u'\n')};
 }
 
 void CollectionCsv::appendField(QByteArray& out, const QString& text) {
@@ -145,6 +126,161 @@ void CollectionCsv::appendRow(QByteArray& out, const QStringList& fields) {
     out += "\r\n";
 }
 
+namespace {
+
+// A field straight from the file's bytes; the same rules as appendField.
+void appendBytes(QByteArray& out, QByteArrayView field, bool knownValid) {
+    if (!knownValid && !field.isValidUtf8()) {
+        // A damaged line: its text as the program shows it, so the file stays UTF-8.
+        CollectionCsv::appendField(out, QString::fromUtf8(field));
+        return;
+    }
+    bool formula = false;
+    if (!field.isEmpty()) {
+        switch (field.front()) {
+        case '=':
+        case '+':
+        case '@':
+        case '\t':
+        case '\r':
+            formula = true;
+            break;
+        case '-':
+            formula = field.size() > 1 && !parseDecimal(field).has_value();
+            break;
+        default:
+            break;
+        }
+    }
+    bool quote = false;
+    for (const char c : field) {
+        if (c == CollectionCsv::Separator || c == '"' || c == '\n' || c == '\r') {
+            quote = true;
+            break;
+        }
+    }
+    if (!quote && !formula) {
+        // By hand, as the collection rewrite does: this runs for every field of every coin.
+        const qsizetype at = out.size();
+        out.resize(at + field.size());
+        if (!field.isEmpty()) {
+            std::memcpy(out.data() + at, field.data(), size_t(field.size()));
+        }
+        return;
+    }
+    if (quote) {
+        out += '"';
+    }
+    if (formula) {
+        out += '\'';
+    }
+    for (const char c : field) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    if (quote) {
+        out += '"';
+    }
+}
+
+// Texts that repeat from coin to coin and are shown translated (country, edge, grade),
+// translated once per export.
+class TranslatedBytes final {
+public:
+    explicit TranslatedBytes(std::function<QString(const QString&)> make)
+        : m_make(std::move(make)) {}
+    QByteArrayView operator()(QByteArrayView stored) {
+        const QByteArray key = QByteArray::fromRawData(stored.data(), stored.size());
+        auto found = m_texts.constFind(key);
+        if (found == m_texts.cend()) {
+            found =
+                m_texts.insert(stored.toByteArray(), m_make(QString::fromUtf8(stored)).toUtf8());
+        }
+        return *found;
+    }
+
+private:
+    std::function<QString(const QString&)> m_make;
+    QHash<QByteArray, QByteArray> m_texts;
+};
+
+// One record as a row, its fields in the order of columnTitles(); a line the record lacks
+// gives empty fields, as the coin editor reads it.
+class RecordRow final {
+public:
+    explicit RecordRow(const Translator& translate)
+        : m_country([&translate](const QString& t) { return translated(translate, t); }),
+          m_edge([&translate](const QString& t) {
+              return t.isEmpty() ? t : translated(translate, t);
+          }),
+          m_grade(
+              [&translate](const QString& t) { return GradeScale::displayText(t, translate); }) {}
+
+    void append(QByteArray& out, const CollectionPiece& piece) {
+        const auto line = [&](qsizetype i) {
+            return piece.hasLine(i) ? piece.line(i) : QByteArrayView();
+        };
+        const auto field = [&](qsizetype i, int index, int count) {
+            return CollectionRecord::field(line(i), index, count);
+        };
+        m_first = true;
+        // Fields split at ";" of valid UTF-8 are valid themselves: one check a record.
+        m_valid = piece.bytes().isValidUtf8();
+        std::array<char, 16> number;
+        const auto end = std::to_chars(number.data(), number.data() + number.size(), piece.number);
+        add(out, QByteArrayView(number.data(), end.ptr - number.data()));
+        add(out, line(1));
+        add(out, m_country(line(2)));
+        for (int f = 0; f < 4; ++f) {
+            add(out, field(3, f, 4));
+        }
+        add(out, m_edge(field(4, 0, 2)));
+        add(out, field(4, 1, 2));
+        for (int f = 0; f < 3; ++f) {
+            add(out, field(5, f, 3));
+        }
+        add(out, m_grade(field(6, 0, 2)));
+        add(out, field(6, 0, 2));
+        add(out, field(6, 1, 2));
+        add(out, field(7, 0, 2));
+        add(out, field(8, 0, 2));
+        add(out, field(8, 1, 2));
+        for (qsizetype i = 9; i < 12; ++i) {
+            add(out, line(i));
+        }
+        // The notes in one field, one line each.
+        m_notes.clear();
+        for (qsizetype i = CollectionRecord::FixedLines; piece.hasLine(i); ++i) {
+            if (i > CollectionRecord::FixedLines) {
+                m_notes += '\n';
+            }
+            m_notes += piece.line(i);
+        }
+        add(out, m_notes);
+        out += "\r\n";
+    }
+
+private:
+    void add(QByteArray& out, QByteArrayView field) {
+        if (!m_first) {
+            out += CollectionCsv::Separator;
+        }
+        m_first = false;
+        appendBytes(out, field, m_valid);
+    }
+
+    TranslatedBytes m_country;
+    TranslatedBytes m_edge;
+    TranslatedBytes m_grade;
+    QByteArray m_notes;
+    bool m_first = true;
+    bool m_valid = true;
+};
+
+} // namespace
+
 SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
                                       const std::optional<QList<int>>& numbers,
                                       const QString& csvPath, const Translator& translate) {
@@ -155,8 +291,22 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
                                              scanner.errorString()
                                        : notFound(collectionPath, translate));
     }
+    // The rows go to the new file in large blocks while the next ones are made: the
+    // writer passes them to the disk in the background.
+    SafeWriter writer(csvPath, translated(translate, SafeWriter::defaultReadOnlyText()));
+    if (!writer.open()) {
+        return cannotWrite(csvPath, writer.result(), translate);
+    }
+    constexpr qsizetype BlockSize = 256 * 1024;
     QByteArray out(ByteOrderMark);
-    out.reserve(qsizetype(std::min<qint64>(QFileInfo(collectionPath).size() * 3 / 2, 1 << 30)));
+    out.reserve(BlockSize + 4096);
+    const auto pass = [&] {
+        if (out.size() >= BlockSize) {
+            writer.write(out);
+            out = QByteArray();
+            out.reserve(BlockSize + 4096);
+        }
+    };
     appendRow(out, columnTitles(translate));
 
     // The shown list may be in any order: its coins are gathered first, then written in
@@ -168,30 +318,36 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
             wanted.insert(number, QByteArray());
         }
     }
+    RecordRow row(translate);
     CollectionPiece piece;
     while (scanner.next(piece)) {
         if (piece.kind != CollectionPiece::Kind::Record) {
             continue;
         }
         if (!numbers) {
-            appendRow(out, fieldsOf(CollectionRecord::parse(piece), translate));
+            row.append(out, piece);
+            pass();
             continue;
         }
         const auto found = wanted.find(piece.number);
         if (found != wanted.end() && found->isEmpty()) {
-            appendRow(*found, fieldsOf(CollectionRecord::parse(piece), translate));
+            row.append(*found, piece);
         }
     }
     if (scanner.failed()) {
+        writer.cancel();
         return SaveResult::failure(QDir::toNativeSeparators(collectionPath) + u": "_qs +
                                    scanner.errorString());
     }
     if (numbers) {
         for (const int number : *numbers) {
             out += wanted.value(number);
+            pass();
         }
     }
-    return writeFile(csvPath, out, translate);
+    writer.write(out);
+    const SaveResult saved = writer.commit();
+    return saved ? saved : cannotWrite(csvPath, saved, translate);
 }
 
 SaveResult CollectionCsv::exportWishList(const QStringList& entries, const QString& csvPath,

@@ -5,7 +5,6 @@
 // is written by the safe replace: a failed export leaves no half-written file behind.
 #pragma once
 
-#include "CollectionCoin.h"
 #include "catalogue/Translator.h"
 #include "core/SafeSave.h"
 
@@ -23,9 +22,6 @@ public:
 
     // The titles of the columns, one per field of a record, in the user's language.
     static QStringList columnTitles(const Translator& translate);
-    // The fields of a coin in the order of the titles: the country, edge and grade name
-    // as the collection window shows them, the notes joined by line breaks.
-    static QStringList fieldsOf(const CollectionCoin& coin, const Translator& translate);
 
     // One field as the file holds it. A text a spreadsheet would read as a formula ("=",
     // "+", "@", or "-" not followed by a plain number) gets a leading apostrophe, so that
@@ -35,7 +31,9 @@ public:
     static void appendRow(QByteArray& out, const QStringList& fields);
 
     // Writes the coins with these numbers in this order (the list as it is shown), or
-    // with nothing every coin in the order of the file.
+    // with nothing every coin in the order of the file. Each coin's fields follow the
+    // titles; the country, edge and grade name as the collection window shows them, the
+    // notes joined by line breaks.
     static SaveResult exportCoins(const QString& collectionPath,
                                   const std::optional<QList<int>>& numbers, const QString& csvPath,
                                   const Translator& translate = {});
