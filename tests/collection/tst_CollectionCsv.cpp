@@ -178,6 +178,23 @@ private slots:
         QVERIFY(!missingFolder);
     }
 
+    void aDamagedLineStillGivesUtf8() {
+        RecordSpec coin;
+        coin.number = 5;
+        QStringList lines = header080();
+        lines << QString();
+        lines += record(coin);
+        QByteArray bytes = crlf(lines);
+        bytes.replace("Leopold I", "Leopold \xFF I");
+        const QString path = m_dir.filePath(u"beschadigd.ccf"_qs);
+        QVERIFY(writeFile(path, bytes));
+        const QString csv = m_dir.filePath(u"beschadigd.csv"_qs);
+        QVERIFY(CollectionCsv::exportCoins(path, std::nullopt, csv));
+        const QByteArray written = readFile(csv);
+        QVERIFY(QByteArrayView(written).isValidUtf8());
+        QCOMPARE(readCsv(written).at(1).at(4), u"Leopold \uFFFD I"_qs);
+    }
+
     void theWishListExportsTheSameWay() {
         const QString csv = m_dir.filePath(u"wenslijst.csv"_qs);
         const QStringList entries = {u"België: 20 frank; 1870"_qs, u"Frankrijk \"Marianne\""_qs};
