@@ -11,6 +11,7 @@
 #include "windows/TextGridModel.h"
 #include "windows/VorigeVersies.h"
 #include "windows/Waarde.h"
+#include "windows/wenslijst.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -111,6 +112,30 @@ private slots:
             QCOMPARE(lines.at(i + 1).section(u';', 0, 0), numbers.at(i));
         }
         QVERIFY(lines.at(1).contains(u"1.234,50"_qs) || !onlyShown);
+    }
+
+    void theWishListExportsAsListed() {
+        CollectionFixture f;
+        const QStringList wishes = {u"België: 20 frank (1870); zeldzaam"_qs,
+                                    u"Frankrijk: 5 francs \"Hercule\""_qs};
+        TForm2& window = f.open(
+            f.writeCollection(u"munten.ccf"_qs, numtest::collectionLines(threeCoins(), wishes)));
+        const QString csv = f.path(u"wensen.csv"_qs);
+        f.prompter.saveFileAnswers.enqueue(csv);
+        f.onModal = [](QDialog* dialog) {
+            if (auto* wishList = qobject_cast<TFormWensLijst*>(dialog)) {
+                QTest::mouseClick(wishList->SpeedButtonExporteer, Qt::LeftButton);
+            }
+            dialog->reject();
+        };
+
+        CollectionFixture::trigger(window.MenuItemWenslijst);
+        QTRY_COMPARE_WITH_TIMEOUT(f.modals.contains(u"FormWensLijst"_qs), true, 10000);
+
+        QVERIFY(f.prompter.informations().isEmpty());
+        QCOMPARE(numtest::readFile(csv),
+                 QByteArray("\xEF\xBB\xBFWenslijst\r\n\"België: 20 frank (1870); zeldzaam\"\r\n"
+                            "\"Frankrijk: 5 francs \"\"Hercule\"\"\"\r\n"));
     }
 
     void undoPutsBackTheFileAndTheList() {
