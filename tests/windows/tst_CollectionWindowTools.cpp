@@ -58,9 +58,11 @@ private slots:
         TForm2& window = f.open(f.writeCollection(u"munten.ccf"_qs, threeCoins()));
         QVERIFY(window.EditSnelZoeken->isEnabled());
         // Ctrl+F leads to the search box.
+        window.activateWindow();
         window.StringGrid1->setFocus();
-        CollectionFixture::trigger(window.MenuItemSnelZoeken);
         QCOMPARE(window.MenuItemSnelZoeken->shortcut(), QKeySequence(QKeySequence::Find));
+        CollectionFixture::trigger(window.MenuItemSnelZoeken);
+        QTRY_VERIFY_WITH_TIMEOUT(window.EditSnelZoeken->hasFocus(), 10000);
 
         type(window.EditSnelZoeken, u"belgie"_qs);
         QCOMPARE(f.column(0), (QStringList{u"3"_qs, u"7"_qs}));
