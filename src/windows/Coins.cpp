@@ -48,7 +48,10 @@ TForm1::TForm1(Program& program, const QString& programFilePath, const QStringLi
     FormCreate(programFilePath, arguments, environment);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The user folder was this window's to name; a later one names its own.
+    CollectionBackups::setRootFolder(QString());
+}
 
 void TForm1::setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow) {
     m_form2 = collectionWindow;
