@@ -86,7 +86,7 @@ bool copyInto(int source, const QString& target) {
 }
 
 bool isVersionName(const QString& name) {
-    return !name.startsWith(u'.') && name.size() > TimeLength &&
+    return !name.startsWith(u'.') && name.size() >= TimeLength &&
            QDateTime::fromString(name.left(TimeLength), TimeFormat).isValid();
 }
 

@@ -150,6 +150,18 @@ private slots:
         QCOMPARE(readFile(path), twoRemoved);
     }
 
+    void aFileWithoutSuffixHasVersionsToo() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"verzameling"_qs);
+        QVERIFY(writeFile(path, readFile(fixturePath(u"three-coins.ccf"_qs))));
+        const QByteArray before = readFile(path);
+        QVERIFY(CollectionFile(path).RemoveCoin(3, false).result);
+        CollectionBackups backups(path);
+        QCOMPARE(backups.versions().size(), 1);
+        QVERIFY(backups.undo());
+        QCOMPARE(readFile(path), before);
+    }
+
     void noVersionsWithoutAFolder() {
         CollectionBackups::setRootFolder(QString());
         QTemporaryDir dir;
