@@ -4,7 +4,7 @@
 
 namespace numarium {
 
-CatalogueGridModel::CatalogueGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+CatalogueGridModel::CatalogueGridModel(QObject* parent) : SortableGridModel(parent) {}
 
 int CatalogueGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -64,23 +64,7 @@ QString CatalogueGridModel::cell(int row, int column) const {
 }
 
 void CatalogueGridModel::sortByColumnText(int column) {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    const QList<qsizetype> order = GridSort{column}.order(m_rows);
-    std::vector<CatalogueRow> sorted;
-    sorted.reserve(m_rows.size());
-    std::vector<int> newPosition(m_rows.size());
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(order[i])]));
-        newPosition[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-    }
-    m_rows = std::move(sorted);
-    QModelIndexList after;
-    for (const QModelIndex& idx : before) {
-        after << index(newPosition[static_cast<std::size_t>(idx.row())], idx.column());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    sortRows(m_rows, GridSort{column});
 }
 
 } // namespace numarium

@@ -2,15 +2,15 @@
 // Rows stay packed (see CatalogueRow) so a hundred thousand of them are cheap.
 #pragma once
 
+#include "SortableGridModel.h"
 #include "catalogue/CatalogueRow.h"
 
-#include <QAbstractTableModel>
 #include <QStringList>
 #include <vector>
 
 namespace numarium {
 
-class CatalogueGridModel final : public QAbstractTableModel {
+class CatalogueGridModel final : public SortableGridModel {
     Q_OBJECT
 public:
     explicit CatalogueGridModel(QObject* parent = nullptr);

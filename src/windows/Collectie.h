@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -22,6 +23,7 @@ class QToolButton;
 
 namespace numarium {
 
+class ColumnWidths;
 class TextGridModel;
 class TForm1;
 
@@ -200,6 +202,10 @@ private:
     TForm1& m_form1;
     QList<QLabel*> m_statusPanels;
     bool m_shownOnce = false;
+    // The column the list is sorted on, shown by the heading's indicator; -1: none.
+    void showSortedColumn(int column);
+    int m_sortedColumn = -1;
+    std::unique_ptr<ColumnWidths> m_columnWidths;
 };
 
 } // namespace numarium

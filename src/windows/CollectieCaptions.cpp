@@ -1,10 +1,15 @@
 // The collection window's captions in the user's language, set each time it is shown.
 #include "Collectie.h"
+#include "ColumnWidths.h"
+#include "Mnemonics.h"
 #include "TextGridModel.h"
+#include "core/LanguageList.h"
+#include "core/Translatable.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 #include <utility>
 
@@ -22,9 +27,6 @@ void TForm2::translateCaptions() {
     MenuItemEditVerzameling->setText(tr(u"Edit verzameling"_qs));
     MenuItemExporteer->setText(tr(u"Exporteer"_qs));
     MenuItem10->setText(tr(u"Print"_qs));
-    // The print button shows only a picture; name it for tooltips and screen readers.
-    SpeedButton6->setToolTip(tr(u"Print"_qs));
-    SpeedButton6->setAccessibleName(tr(u"Print"_qs));
     MenuItemVerberg->setText(tr(u"Verberg"_qs));
     MenuItemModeVerzameling->setText(tr(u"Verzameling"_qs));
     MenuItemSluiten->setText(tr(u"Sluiten"_qs));
@@ -84,9 +86,17 @@ void TForm2::translateCaptions() {
     LabelOorsprong1->setText(tr(u"Oorsprong"_qs) + u':');
     LabelMeerInfo->setText(tr(u"Meer informatie"_qs) + u':');
 
-    gridModel->setHeadings({QString(), tr(u"Land"_qs), tr(u"Cat. Nr"_qs), tr(u"Nom. Waarde"_qs),
-                            tr(u"Jaar"_qs), tr(u"Kwaliteit"_qs), tr(u"Cat. Waarde"_qs),
-                            tr(u"Varia"_qs)});
+    const QStringList headings{QString(),          NL(u"Land"), NL(u"Cat. Nr"),
+                               NL(u"Nom. Waarde"), NL(u"Jaar"), NL(u"Kwaliteit"),
+                               NL(u"Cat. Waarde"), NL(u"Varia")};
+    QStringList shown;
+    for (const QString& heading : headings) {
+        shown << tr(heading);
+    }
+    gridModel->setHeadings(shown);
+    m_columnWidths->setHeadings(
+        LanguageList::inEveryLanguage(m_program.dictionary.localFolder(), headings));
+    m_columnWidths->fit();
 
     // The tool buttons show only icons: their hints and accessible names say what they do.
     const std::pair<QToolButton*, QString> hints[] = {
@@ -105,6 +115,8 @@ void TForm2::translateCaptions() {
         button->setToolTip(hint);
         button->setAccessibleName(hint);
     }
+    giveMnemonics(menuBar());
+    giveMnemonics(PopupMenu1);
 }
 
 } // namespace numarium

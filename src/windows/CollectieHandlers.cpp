@@ -354,6 +354,7 @@ void TForm2::MenuItemDetailsClick() {
 
 void TForm2::sortOnColumn(int column) {
     gridModel->sortByColumnText(column);
+    showSortedColumn(column);
 }
 
 void TForm2::setOrderControlsEnabled(bool enabled) {
@@ -537,6 +538,9 @@ void TForm2::connectHandlers() {
                     if (AllFiltersOff) {
                         SpeedButtonSaveVolgorde->setEnabled(true);
                     }
+                } else {
+                    // The heading turned its indicator on the click; nothing was sorted.
+                    showSortedColumn(m_sortedColumn);
                 }
             });
     connect(gridModel, &TextGridModel::rowDragged, this, [this](int, int to) {

@@ -3,6 +3,7 @@
 // failed write leaves the open collection as it was.
 #include "NieuweVerzameling.h"
 
+#include "Mnemonics.h"
 #include "Coins.h"
 #include "Program.h"
 #include "collection/CollectionFile.h"
@@ -119,6 +120,7 @@ void TFormNieuweVerzameling::FormShow() {
         EditOmschrijving->setText(m_program.collection.description);
         BitBtnOpslaan->setText(m_program.Vertaal(u"Opslaan ..."_qs));
     }
+    giveMnemonics({BitBtnOpslaan, BitBtnCancel});
 }
 
 void TFormNieuweVerzameling::BitBtnOpslaanClick() {

@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace numarium {
 
@@ -117,6 +119,14 @@ void TFormStats::FormCreate() {
     Notebook1->setTabText(0, m_program.Vertaal(u"Gekozen Catalogus"_qs));
     Notebook1->setTabText(1, m_program.Vertaal(u"Over Catalogus"_qs));
     Notebook1->setTabText(2, m_program.Vertaal(u"Over Verzameling"_qs));
+    // Every tab caption is read whole: the window grows beyond its usual width when the
+    // captions of this language need it.
+    QTabBar* tabs = Notebook1->tabBar();
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->setUsesScrollButtons(false);
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = tabs->sizeHint().width() + margins.left() + margins.right() + 16;
+    setFixedSize(std::max(width(), needed), height());
 }
 
 void TFormStats::showEvent(QShowEvent* event) {

@@ -1,12 +1,14 @@
 #include "TextGridModel.h"
 
+#include "catalogue/GridSort.h"
+
 #include <QMimeData>
 #include <algorithm>
 
 namespace numarium {
 
 TextGridModel::TextGridModel(int columnCount, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(columnCount) {}
+    : SortableGridModel(parent), m_columns(columnCount) {}
 
 int TextGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -127,31 +129,9 @@ QString TextGridModel::cell(int row, int column) const {
 }
 
 void TextGridModel::sortByColumnText(int column) {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<int> order(m_rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = static_cast<int>(i);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return QString::compare(m_rows[static_cast<std::size_t>(a)].value(column),
-                                m_rows[static_cast<std::size_t>(b)].value(column),
-                                Qt::CaseInsensitive) < 0;
+    sortRows(m_rows, [column](const QStringList& a, const QStringList& b) {
+        return gridTextLess(a.value(column), b.value(column));
     });
-    std::vector<QStringList> sorted;
-    sorted.reserve(m_rows.size());
-    std::vector<int> newPosition(m_rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(order[i])]));
-        newPosition[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-    }
-    m_rows = std::move(sorted);
-    QModelIndexList after;
-    for (const QModelIndex& idx : before) {
-        after << index(newPosition[static_cast<std::size_t>(idx.row())], idx.column());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 namespace {

@@ -2,13 +2,14 @@
 // Rows are plain arrays of texts so that a hundred thousand of them stay cheap.
 #pragma once
 
-#include <QAbstractTableModel>
+#include "SortableGridModel.h"
+
 #include <QStringList>
 #include <vector>
 
 namespace numarium {
 
-class TextGridModel : public QAbstractTableModel {
+class TextGridModel : public SortableGridModel {
     Q_OBJECT
 public:
     TextGridModel(int columnCount, QObject* parent = nullptr);

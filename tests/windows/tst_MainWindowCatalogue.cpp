@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -434,6 +435,44 @@ private slots:
         QVERIFY(!form.PanelZoeken->isVisible());
         QCOMPARE(reloads.size(), 0);
         QCOMPARE(form.gridModel->rowCount(), 4);
+    }
+
+    // Keys go where the focus is, as they do for a user: a load that leaves no control
+    // with the focus swallows the next key.
+    void keyboardOnlySearchAndFilters() {
+        MainWindowFixture f;
+        TForm1& form = startOn(f, searchCatalogue());
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.StringGrid1->setFocus();
+        const auto press = [](Qt::Key key) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(focused, key);
+        };
+
+        press(Qt::Key_F3);
+        QCOMPARE(QApplication::focusWidget(), form.EditZoeken);
+        QTest::keyClicks(QApplication::focusWidget(), u"vict"_qs);
+        press(Qt::Key_Return);
+        QCOMPARE(f.column(0), (QStringList{u"V1"_qs, u"V2"_qs, u"V3"_qs}));
+        QCOMPARE(QApplication::focusWidget(), form.EditZoeken);
+        press(Qt::Key_Escape);
+        QVERIFY(!form.PanelZoeken->isVisible());
+        QCOMPARE(form.gridModel->rowCount(), 4);
+        QCOMPARE(QApplication::focusWidget(), form.StringGrid1);
+
+        // Each arrow key in the head-of-state list chooses the next one and reloads.
+        form.ComboBoxHoofd->setFocus();
+        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
+        press(Qt::Key_Down);
+        QCOMPARE(form.ComboBoxHoofd->currentText(), u"Victoria"_qs);
+        QCOMPARE(QApplication::focusWidget(), form.ComboBoxHoofd);
+        press(Qt::Key_Down);
+        QCOMPARE(form.ComboBoxHoofd->currentText(), u"Edward VII"_qs);
+        QCOMPARE(reloads.size(), 2);
+        QCOMPARE(f.column(0), QStringList{u"E1"_qs});
+        QCOMPARE(QApplication::focusWidget(), form.ComboBoxHoofd);
     }
 
     void sorting_data() {

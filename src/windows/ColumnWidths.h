@@ -1,0 +1,40 @@
+// Grid columns wide enough for what they show: by default each column fits its heading in
+// every language the program has and the rows on screen; a width the user set by dragging
+// wins and is what the configuration keeps.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <span>
+
+class QTableView;
+
+namespace numarium {
+
+class ColumnWidths final {
+public:
+    // configDefaults: the width the configuration holds for a column the user never sized
+    // (also the least a column is made); columns past its end are not managed.
+    ColumnWidths(QTableView* grid, QList<int> configDefaults);
+
+    // The heading texts each column may show (every language), by column.
+    void setHeadings(const QList<QStringList>& headings) { m_headings = headings; }
+    // Widens each column the user has not sized to show its headings and the rows on screen.
+    void fit();
+    // Stored widths from the configuration: one that differs from the default is the user's.
+    void apply(std::span<const int> stored);
+    // The widths to store: the user's, or the default for a column the user left alone.
+    void collect(std::span<int> stored) const;
+    bool userSized(int column) const { return m_userSized.value(column); }
+
+private:
+    void setWidth(int column, int width);
+
+    QTableView* m_grid;
+    QList<int> m_defaults;
+    QList<bool> m_userSized;
+    QList<QStringList> m_headings;
+    bool m_setting = false;
+};
+
+} // namespace numarium
