@@ -265,9 +265,9 @@ private:
     // The open collection's part of the statistics.
     void fillCollectionFigures(CatalogueStatistics::Input& figures);
     void fillFilterLists(const LoadResult& result);
-    // Makes the window usable after a load and gives the focus back to focused, when it
-    // can still take it.
-    void enableAfterLoad(QWidget* focused);
+    // Makes the window usable after a load, active again when it was before, and gives the
+    // focus back to focused when it can still take it.
+    void enableAfterLoad(QWidget* focused, bool wasActive);
     // Loads fileName again with the filters as they are chosen, without a search text.
     void reloadFiltered(const QString& fileName);
     void sortYearLists();

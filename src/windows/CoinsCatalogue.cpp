@@ -77,9 +77,10 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
     // Disabling the window takes the keyboard focus away; the control that had it gets it
     // back, so that Escape, Enter and the arrow keys keep working without the mouse.
     const QPointer<QWidget> focused = focusWidget();
+    const bool wasActive = isActiveWindow();
     setEnabled(false);
     bool yearListsLoading = false;
-    auto restore = qScopeGuard([this, &yearListsLoading, &focused] {
+    auto restore = qScopeGuard([this, &yearListsLoading, &focused, wasActive] {
         if (m_dialoog != nullptr) {
             m_dialoog->hide();
         }
@@ -87,7 +88,7 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         if (yearListsLoading && !m_yearListsSorted) {
             sortYearLists();
         }
-        enableAfterLoad(focused);
+        enableAfterLoad(focused, wasActive);
     });
 
     if (!QFileInfo(fileName).isFile()) {
@@ -187,7 +188,7 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         if (m_dialoog != nullptr) {
             m_dialoog->hide();
         }
-        enableAfterLoad(focused);
+        enableAfterLoad(focused, wasActive);
         MenuItemStatsClick();
     }
     if (coinError) {
@@ -195,8 +196,12 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
     }
 }
 
-void TForm1::enableAfterLoad(QWidget* focused) {
+void TForm1::enableAfterLoad(QWidget* focused, bool wasActive) {
     setEnabled(true);
+    // The progress window may have taken the activation; the keys belong here again.
+    if (wasActive && isVisible() && !isActiveWindow()) {
+        activateWindow();
+    }
     if (focused != nullptr && focused->isVisible() && focused->isEnabled()) {
         focused->setFocus(Qt::OtherFocusReason);
     }

@@ -13,15 +13,17 @@ ColumnWidths::ColumnWidths(QTableView* grid, QList<int> configDefaults)
         setWidth(c, m_defaults.at(c));
     }
     QHeaderView* header = m_grid->horizontalHeader();
-    QObject::connect(header, &QHeaderView::sectionResized, m_grid, [this](int column, int, int) {
-        // Only a drag counts; the program's own changes and a stretched last column do not.
-        if (m_setting || column >= m_userSized.size() ||
-            (m_grid->horizontalHeader()->stretchLastSection() &&
-             column == m_grid->model()->columnCount() - 1)) {
-            return;
-        }
-        m_userSized[column] = true;
-    });
+    QObject::connect(header, &QHeaderView::sectionResized, &m_connections,
+                     [this](int column, int, int) {
+                         // Only a drag counts; the program's own changes and a stretched last
+                         // column do not.
+                         if (m_setting || column >= m_userSized.size() ||
+                             (m_grid->horizontalHeader()->stretchLastSection() &&
+                              column == m_grid->model()->columnCount() - 1)) {
+                             return;
+                         }
+                         m_userSized[column] = true;
+                     });
 }
 
 void ColumnWidths::setWidth(int column, int width) {
@@ -41,15 +43,19 @@ void ColumnWidths::fit() {
         if (m_userSized.at(c) || header->sectionResizeMode(c) == QHeaderView::Fixed) {
             continue;
         }
-        int needed = m_defaults.at(c);
+        int needed = header->minimumSectionSize();
         for (const QString& text : m_headings.value(c)) {
             needed = std::max(needed, metrics.horizontalAdvance(text) + margins);
         }
-        needed = std::max(needed, m_grid->sizeHintForColumn(c));
-        if (needed > m_grid->columnWidth(c)) {
+        needed =
+            std::max(needed, static_cast<const QAbstractItemView*>(m_grid)->sizeHintForColumn(c));
+        // The first fit replaces the designed width; later ones only widen, so the
+        // columns do not jump about from one load to the next.
+        if (!m_fitted || needed > m_grid->columnWidth(c)) {
             setWidth(c, needed);
         }
     }
+    m_fitted = true;
 }
 
 void ColumnWidths::apply(std::span<const int> stored) {

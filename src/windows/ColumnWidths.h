@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QStringList>
 #include <span>
 
@@ -19,7 +20,8 @@ public:
 
     // The heading texts each column may show (every language), by column.
     void setHeadings(const QList<QStringList>& headings) { m_headings = headings; }
-    // Widens each column the user has not sized to show its headings and the rows on screen.
+    // Sizes each column the user has not sized to show its headings and the rows on screen:
+    // exactly the first time, afterwards only wider.
     void fit();
     // Stored widths from the configuration: one that differs from the default is the user's.
     void apply(std::span<const int> stored);
@@ -35,6 +37,9 @@ private:
     QList<bool> m_userSized;
     QList<QStringList> m_headings;
     bool m_setting = false;
+    bool m_fitted = false;
+    // Ends the connection to the heading when this object goes, whatever goes first.
+    QObject m_connections;
 };
 
 } // namespace numarium

@@ -49,9 +49,9 @@ public:
     void closeWindows();
 
     bool hasWindows() const { return m_form1 != nullptr; }
-    numarium::TForm1& form1() { return *m_form1; }
-    numarium::TForm2* form2() { return m_form2.get(); }
-    numarium::TFormDialoog* progress() { return m_progress.get(); }
+    numarium::TForm1& form1() const { return *m_form1; }
+    numarium::TForm2* form2() const { return m_form2.get(); }
+    numarium::TFormDialoog* progress() const { return m_progress.get(); }
 
 private:
     std::unique_ptr<numarium::TForm1> m_form1;

@@ -170,8 +170,9 @@ TForm2& CollectionFixture::open(const QString& file) {
 
 QStringList CollectionFixture::column(int column) const {
     QStringList texts;
-    for (int row = 0; row < window().gridModel->rowCount(); ++row) {
-        texts << window().gridModel->cell(row, column);
+    const TextGridModel* model = m_test.form2()->gridModel;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->cell(row, column);
     }
     return texts;
 }

@@ -160,8 +160,9 @@ void MainWindowFixture::clickRow(int row) {
 
 QStringList MainWindowFixture::column(int column) const {
     QStringList texts;
-    for (int row = 0; row < form().gridModel->rowCount(); ++row) {
-        texts << form().gridModel->cell(row, column);
+    const CatalogueGridModel* model = m_test.form1().gridModel;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->cell(row, column);
     }
     return texts;
 }

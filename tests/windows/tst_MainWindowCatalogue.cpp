@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -438,7 +439,8 @@ private slots:
     }
 
     // Keys go where the focus is, as they do for a user: a load that leaves no control
-    // with the focus swallows the next key.
+    // with the focus swallows the next key. The window system hands the activation back
+    // after the progress window asynchronously, hence the waits.
     void keyboardOnlySearchAndFilters() {
         MainWindowFixture f;
         TForm1& form = startOn(f, searchCatalogue());
@@ -452,47 +454,52 @@ private slots:
         };
 
         press(Qt::Key_F3);
-        QCOMPARE(QApplication::focusWidget(), form.EditZoeken);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.EditZoeken, 5000);
         QTest::keyClicks(QApplication::focusWidget(), u"vict"_qs);
         press(Qt::Key_Return);
         QCOMPARE(f.column(0), (QStringList{u"V1"_qs, u"V2"_qs, u"V3"_qs}));
-        QCOMPARE(QApplication::focusWidget(), form.EditZoeken);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.EditZoeken, 5000);
         press(Qt::Key_Escape);
         QVERIFY(!form.PanelZoeken->isVisible());
         QCOMPARE(form.gridModel->rowCount(), 4);
-        QCOMPARE(QApplication::focusWidget(), form.StringGrid1);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.StringGrid1, 5000);
 
         // Each arrow key in the head-of-state list chooses the next one and reloads.
         form.ComboBoxHoofd->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
         QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
         press(Qt::Key_Down);
         QCOMPARE(form.ComboBoxHoofd->currentText(), u"Victoria"_qs);
-        QCOMPARE(QApplication::focusWidget(), form.ComboBoxHoofd);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
         press(Qt::Key_Down);
         QCOMPARE(form.ComboBoxHoofd->currentText(), u"Edward VII"_qs);
         QCOMPARE(reloads.size(), 2);
         QCOMPARE(f.column(0), QStringList{u"E1"_qs});
-        QCOMPARE(QApplication::focusWidget(), form.ComboBoxHoofd);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
     }
 
     void sorting_data() {
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<int>("indicator"); // the column the heading marks as sorted
+        const int year = CatalogueRow::Year;
+        const int value = CatalogueRow::NominalValue;
         QTest::addRow("by year") << QStringList{u"MenuItemSorteerJaartal"_qs}
-                                 << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs};
+                                 << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs} << year;
         QTest::addRow("by year from the pop-up menu")
             << QStringList{u"MenuItemSorteerJaartal1"_qs}
-            << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs};
+            << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs} << year;
         // As text and without regard to case: "10 cent" before "2 cent", "dubbeltje"
         // before "Kwartje".
-        QTest::addRow("by nominal value") << QStringList{u"MenuItemSorteerNomWaarde"_qs}
-                                          << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs};
+        QTest::addRow("by nominal value")
+            << QStringList{u"MenuItemSorteerNomWaarde"_qs}
+            << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs} << value;
         QTest::addRow("by nominal value from the pop-up menu")
             << QStringList{u"MenuItemSorteerNomWaarde1"_qs}
-            << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs};
+            << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs} << value;
         QTest::addRow("back to catalogue order")
             << QStringList{u"MenuItemSorteerJaartal"_qs, u"MenuItemSorteerCatalogus1"_qs}
-            << QStringList{u"S1"_qs, u"S2"_qs, u"S3"_qs, u"S4"_qs};
+            << QStringList{u"S1"_qs, u"S2"_qs, u"S3"_qs, u"S4"_qs} << -1;
     }
     void sorting() {
         QFETCH(QStringList, commands);
@@ -514,6 +521,8 @@ private slots:
             MainWindowFixture::trigger(item);
         }
         QCOMPARE(f.column(0), numbers);
+        QFETCH(int, indicator);
+        QCOMPARE(form.StringGrid1->horizontalHeader()->sortIndicatorSection(), indicator);
         QCOMPARE(f.prompter.informations(), QStringList());
     }
 
