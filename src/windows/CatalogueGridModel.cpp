@@ -4,7 +4,7 @@
 
 namespace numarium {
 
-CatalogueGridModel::CatalogueGridModel(QObject* parent) : SortableGridModel(parent) {}
+CatalogueGridModel::CatalogueGridModel(QObject* parent) : GridModelBase(parent) {}
 
 int CatalogueGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -25,18 +25,6 @@ QVariant CatalogueGridModel::data(const QModelIndex& index, int role) const {
     return QVariant();
 }
 
-QVariant CatalogueGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
-        return m_headings.value(section);
-    }
-    return QVariant();
-}
-
-void CatalogueGridModel::setHeadings(const QStringList& headings) {
-    m_headings = headings;
-    emit headerDataChanged(Qt::Horizontal, 0, CatalogueRow::ColumnCount - 1);
-}
-
 void CatalogueGridModel::clear() {
     beginResetModel();
     m_rows.clear();
@@ -45,15 +33,7 @@ void CatalogueGridModel::clear() {
 }
 
 void CatalogueGridModel::appendRows(std::vector<CatalogueRow>&& rows) {
-    if (rows.empty()) {
-        return;
-    }
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
-    endInsertRows();
-    rows.clear();
+    appendRowsTo(m_rows, std::move(rows));
 }
 
 QString CatalogueGridModel::cell(int row, int column) const {

@@ -8,7 +8,7 @@
 namespace numarium {
 
 TextGridModel::TextGridModel(int columnCount, QObject* parent)
-    : SortableGridModel(parent), m_columns(columnCount) {}
+    : GridModelBase(parent), m_columns(columnCount) {}
 
 int TextGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -26,21 +26,6 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
         return m_rows[static_cast<std::size_t>(index.row())].value(index.column());
     }
     return QVariant();
-}
-
-QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) {
-        return QVariant();
-    }
-    if (orientation == Qt::Horizontal) {
-        return m_headings.value(section);
-    }
-    return QVariant();
-}
-
-void TextGridModel::setHeadings(const QStringList& headings) {
-    m_headings = headings;
-    emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
 }
 
 void TextGridModel::clear() {
@@ -61,15 +46,7 @@ void TextGridModel::appendRow(QStringList cells) {
 }
 
 void TextGridModel::appendRows(std::vector<QStringList>&& rows) {
-    if (rows.empty()) {
-        return;
-    }
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
-    endInsertRows();
-    rows.clear();
+    appendRowsTo(m_rows, std::move(rows));
 }
 
 void TextGridModel::removeRowAt(int row) {

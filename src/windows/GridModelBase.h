@@ -1,8 +1,10 @@
-// The stable in-place sort shared by the grids' models: rows are reordered by a comparator,
-// and selections and the current row (persistent indexes) move with their rows.
+// What the grids' models share: a heading row, rows appended in batches, and the stable
+// in-place sort by which rows are reordered while selections and the current row
+// (persistent indexes) move with them.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
@@ -10,11 +12,37 @@
 
 namespace numarium {
 
-class SortableGridModel : public QAbstractTableModel {
+class GridModelBase : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override {
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
+            return m_headings.value(section);
+        }
+        return QVariant();
+    }
+    void setHeadings(const QStringList& headings) {
+        m_headings = headings;
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+    QString heading(int column) const { return m_headings.value(column); }
+
 protected:
+    // Appends more to rows, announced as one insertion; more is left empty.
+    template <typename Row> void appendRowsTo(std::vector<Row>& rows, std::vector<Row>&& more) {
+        if (more.empty()) {
+            return;
+        }
+        const int first = static_cast<int>(rows.size());
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(more.size()) - 1);
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+        endInsertRows();
+        more.clear();
+    }
+
     // Orders rows by less; rows that compare equal keep their order.
     template <typename Row, typename Less> void sortRows(std::vector<Row>& rows, Less less) {
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -39,6 +67,9 @@ protected:
         changePersistentIndexList(before, after);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
+
+private:
+    QStringList m_headings;
 };
 
 } // namespace numarium
