@@ -14,7 +14,6 @@
 #include "catalogue/WebLinks.h"
 #include "core/ConfigFile.h"
 #include "core/Errors.h"
-#include "core/LanguageList.h"
 #include "core/Translatable.h"
 
 #include <QAction>
@@ -328,14 +327,7 @@ void TForm1::VertaalForm() {
     const QStringList headings{QString(),  NL(u"Nom. Waarde"), NL(u"Jaartal"), NL(u"Slagaantal"),
                                NL(u"Fr."), NL(u"Z.Fr."),       NL(u"Pr."),     NL(u"FDC."),
                                QString(),  NL(u"Opmerking")};
-    QStringList shown;
-    for (const QString& heading : headings) {
-        shown << tr(heading);
-    }
-    gridModel->setHeadings(shown);
-    m_columnWidths->setHeadings(
-        LanguageList::inEveryLanguage(m_program.dictionary.localFolder(), headings));
-    m_columnWidths->fit();
+    m_columnWidths->showHeadings(*gridModel, headings, m_program.dictionary);
     giveMnemonics(menuBar());
     giveMnemonics(PopupMenu1);
 

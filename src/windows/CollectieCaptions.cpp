@@ -3,7 +3,6 @@
 #include "ColumnWidths.h"
 #include "Mnemonics.h"
 #include "TextGridModel.h"
-#include "core/LanguageList.h"
 #include "core/Translatable.h"
 
 #include <QAction>
@@ -89,14 +88,7 @@ void TForm2::translateCaptions() {
     const QStringList headings{QString(),          NL(u"Land"), NL(u"Cat. Nr"),
                                NL(u"Nom. Waarde"), NL(u"Jaar"), NL(u"Kwaliteit"),
                                NL(u"Cat. Waarde"), NL(u"Varia")};
-    QStringList shown;
-    for (const QString& heading : headings) {
-        shown << tr(heading);
-    }
-    gridModel->setHeadings(shown);
-    m_columnWidths->setHeadings(
-        LanguageList::inEveryLanguage(m_program.dictionary.localFolder(), headings));
-    m_columnWidths->fit();
+    m_columnWidths->showHeadings(*gridModel, headings, m_program.dictionary);
 
     // The tool buttons show only icons: their hints and accessible names say what they do.
     const std::pair<QToolButton*, QString> hints[] = {

@@ -1,5 +1,9 @@
 #include "ColumnWidths.h"
 
+#include "GridModelBase.h"
+#include "core/Dictionary.h"
+#include "core/LanguageList.h"
+
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -30,6 +34,18 @@ void ColumnWidths::setWidth(int column, int width) {
     m_setting = true;
     m_grid->setColumnWidth(column, width);
     m_setting = false;
+}
+
+void ColumnWidths::showHeadings(GridModelBase& model, const QStringList& dutch,
+                                Dictionary& dictionary) {
+    QStringList shown;
+    shown.reserve(dutch.size());
+    for (const QString& heading : dutch) {
+        shown << dictionary.Vertaal(heading);
+    }
+    model.setHeadings(shown);
+    m_headings = LanguageList::inEveryLanguage(dictionary.localFolder(), dutch);
+    fit();
 }
 
 void ColumnWidths::fit() {

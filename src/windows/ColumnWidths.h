@@ -11,6 +11,11 @@
 class QTableView;
 
 namespace numarium {
+class Dictionary;
+class GridModelBase;
+} // namespace numarium
+
+namespace numarium {
 
 class ColumnWidths final {
 public:
@@ -18,8 +23,9 @@ public:
     // (also the least a column is made); columns past its end are not managed.
     ColumnWidths(QTableView* grid, QList<int> configDefaults);
 
-    // The heading texts each column may show (every language), by column.
-    void setHeadings(const QList<QStringList>& headings) { m_headings = headings; }
+    // Puts the headings (Dutch texts, one per column) into model in the user's language
+    // (dictionary) and fits the columns to them in every language of its folder.
+    void showHeadings(GridModelBase& model, const QStringList& dutch, Dictionary& dictionary);
     // Sizes each column the user has not sized to show its headings and the rows on screen:
     // exactly the first time, afterwards only wider.
     void fit();
