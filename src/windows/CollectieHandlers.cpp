@@ -285,7 +285,7 @@ void TForm2::StringGrid1Click() {
     LabelCatWaarde2->setText(coin.catalogueValue);
     LabelEuro->setVisible(coin.catalogueValue.size() > 1);
     LabelExtraKwaliteit2->setText(coin.gradeExtra);
-    LabelMetaal2->setText(coin.metal);
+    LabelMetaal2->setText(m_program.Vertaal(coin.metal));
     LabelDiameter2->setText(coin.diameter);
     LabelGewicht2->setText(coin.weight);
     LabelRand2->setText(m_program.Vertaal(coin.edge));

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +74,9 @@ private slots:
                  u"Bij verzameling voegen ..."_qs},
                 {form.gridModel->headerData(1, Qt::Horizontal).toString(), u"Nom. Waarde"_qs},
                 {form.gridModel->headerData(9, Qt::Horizontal).toString(), u"Opmerking"_qs},
+                {form.LabelMetaal2->text(), u"Goud"_qs},
+                {collection.SpeedButtonSaveVolgorde->toolTip(), u"Huidige volgorde opslaan"_qs},
+                {form.SpeedButton1->toolTip(), u"Bij verzameling voegen ..."_qs},
                 {numtest::withoutMnemonic(collection.MenuItemMunt->title()), u"Munt"_qs},
                 {numtest::withoutMnemonic(collection.MenuItemOpenVerzameling->text()),
                  u"Open verzameling"_qs},
