@@ -2,9 +2,9 @@
 // decided by CatalogueChooser.
 #include "KiesCatalogusNieuw.h"
 
-#include "Mnemonics.h"
 #include "Coins.h"
 #include "Dialoog.h"
+#include "Mnemonics.h"
 #include "TextGridModel.h"
 #include "core/ConfigFile.h"
 

@@ -1,7 +1,7 @@
 // Builds the coin editor's controls, gives them their captions in the user's language and
 // connects them to the handlers.
-#include "MuntBijvoegen.h"
 #include "Mnemonics.h"
+#include "MuntBijvoegen.h"
 #include "PhotoView.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // failed write leaves the open collection as it was.
 #include "NieuweVerzameling.h"
 
-#include "Mnemonics.h"
 #include "Coins.h"
+#include "Mnemonics.h"
 #include "Program.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionFileName.h"

@@ -262,7 +262,8 @@ private slots:
         }
         auto dialog = chooser();
         dialog->FormShow();
-        QCOMPARE(m_test->prompter.informations(), QStringList{CatalogueChooser::noCataloguesMessage()});
+        QCOMPARE(m_test->prompter.informations(),
+                 QStringList{CatalogueChooser::noCataloguesMessage()});
         QCOMPARE(dialog->gridModel->rowCount(), 0);
         QVERIFY(!dialog->BitBtnOK->isEnabled());
 

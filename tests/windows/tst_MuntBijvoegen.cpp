@@ -172,7 +172,8 @@ class MuntBijvoegenTest final : public QObject {
 
     std::unique_ptr<TFormMuntBijvoegen> editor(const QString& mode) {
         m_test->program.editorMode = mode;
-        return std::make_unique<TFormMuntBijvoegen>(m_test->program, m_test->form1(), *m_test->form2());
+        return std::make_unique<TFormMuntBijvoegen>(m_test->program, m_test->form1(),
+                                                    *m_test->form2());
     }
 
     QList<QStringList> gridRows() const {
