@@ -33,7 +33,6 @@ public:
     void apply(std::span<const int> stored);
     // The widths to store: the user's, or the default for a column the user left alone.
     void collect(std::span<int> stored) const;
-    bool userSized(int column) const { return m_userSized.value(column); }
 
 private:
     void setWidth(int column, int width);
