@@ -38,7 +38,8 @@ public:
 
 class NoRunner final : public ProcessRunner {
 public:
-    bool startDetached(const QString&, const QStringList&) override { return false; }
+    using ProcessRunner::startDetached;
+    bool startDetached(const QString&, const QStringList&, QString*) override { return false; }
     ProcessResult runAndWait(const QString&, const QStringList&, const QString&) override {
         return {};
     }

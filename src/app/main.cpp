@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     Clock clock;
     app.setPrompter(&prompter);
     Program program(prompter, runner, clock);
+    prompter.setTranslator([&program](const QString& dutch) { return program.Vertaal(dutch); });
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     TForm1 form1(program, QCoreApplication::applicationFilePath(), arguments, processEnvironment());

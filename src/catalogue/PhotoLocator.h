@@ -48,13 +48,6 @@ public:
     bool upperPresent() const { return m_present[0]; }
     bool lowerPresent() const { return m_present[1]; }
 
-    // Layout of the photo panel: the upper area's height for a panel height, and the
-    // panel's top for the filter button's and the panel's left edges.
-    static int upperAreaHeight(int panelHeight) { return panelHeight / 2 - 24; }
-    static int panelTop(int filterButtonLeft, int panelLeft) {
-        return filterButtonLeft + 40 < panelLeft ? 8 : 75;
-    }
-
 private:
     PhotoAreaAction typePhoto(const QString& folder, const QString& base, int area);
     bool exists(const QString& path) const;

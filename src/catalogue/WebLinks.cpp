@@ -36,9 +36,14 @@ bool WebLinks::Browseto(const QString& url) {
     }
     // The program and the address are separate items: nothing in the address can change
     // which program runs or what else it does.
-    if (!m_runner.startDetached(m_browserPath, {url})) {
-        throw FileError(translated(m_translate, NL(u"Kan het programma niet starten")) + u": "_qs +
-                        m_browserPath);
+    QString reason;
+    if (!m_runner.startDetached(m_browserPath, {url}, &reason)) {
+        QString message = translated(m_translate, NL(u"Kan het programma niet starten")) +
+                          u": "_qs + m_browserPath;
+        if (!reason.isEmpty()) {
+            message += u'\r' + reason;
+        }
+        throw FileError(message);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "LanguageList.h"
 
+#include "Dictionary.h"
 #include "LineReader.h"
 
 #include <QDir>
@@ -31,6 +32,23 @@ QString LanguageList::codeOf(const QString& entry) {
 
 bool LanguageList::names(const QString& entry, const QString& code) {
     return entry.contains(u'[' + code + u']');
+}
+
+QList<QStringList> LanguageList::inEveryLanguage(const QString& localFolder,
+                                                 const QStringList& texts) {
+    QList<QStringList> out;
+    out.reserve(texts.size());
+    for (const QString& text : texts) {
+        out.append(QStringList{text});
+    }
+    for (const QString& entry : entries(localFolder)) {
+        Dictionary dictionary(localFolder);
+        dictionary.setLanguageCode(codeOf(entry));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            out[i].append(dictionary.Vertaal(texts.at(i)));
+        }
+    }
+    return out;
 }
 
 } // namespace numarium

@@ -2,6 +2,7 @@
 // every language file in the language folder, and the code such a line names.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ public:
     static QString codeOf(const QString& entry);
     // Whether the entry belongs to the language with this code.
     static bool names(const QString& entry, const QString& code);
+    // Each of the Dutch texts followed by its translation in every language of localFolder
+    // (a text without a translation in a language appears as itself), for sizing controls
+    // so that they fit whichever language the user picks.
+    static QList<QStringList> inEveryLanguage(const QString& localFolder, const QStringList& texts);
 };
 
 } // namespace numarium

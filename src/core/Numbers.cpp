@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -167,7 +168,56 @@ QString formatMoney(double value) {
     return s;
 }
 
-QString formatMoneyGrouped(double value) {
+namespace {
+
+// Writes value as "1.234,56" into buf (32 bytes at least) and returns the length, or 0 when
+// the value is beyond whole-cent precision of a double (or no number at all). Cents are
+// worked out on the double's exact binary value with integers, so nothing rounds twice;
+// halves of a cent round away from zero.
+qsizetype writeMoneyGrouped(double value, char* buf) {
+    const double magnitude = std::abs(value);
+    if (!(magnitude < 1e13)) {
+        return 0;
+    }
+    // The double is m * 2^-shift exactly; cents = m * 100 * 2^-shift, rounded.
+    const auto bits = std::bit_cast<quint64>(magnitude);
+    const int exponent = int(bits >> 52);
+    qint64 cents = 0;
+    if (exponent != 0) {
+        const quint64 mantissa = (bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+        const int shift = 1075 - exponent; // above 0, as magnitude < 2^52
+        if (shift < 64) {
+            const quint64 full = mantissa * 100; // below 2^60
+            const quint64 rest = full & ((quint64(1) << shift) - 1);
+            const quint64 half = quint64(1) << (shift - 1);
+            cents = qint64(full >> shift) + (rest >= half ? 1 : 0);
+        }
+        // Otherwise magnitude < 2^-11: far below half a cent.
+    }
+
+    char digits[24];
+    int n = 0;
+    for (qint64 c = cents; c > 0 || n < 3; c /= 10) {
+        digits[n++] = char('0' + c % 10);
+    }
+    qsizetype len = 0;
+    if (value < 0 && cents != 0) {
+        buf[len++] = '-';
+    }
+    for (int i = n - 1; i >= 2; --i) {
+        buf[len++] = digits[i];
+        if (i > 2 && (i - 2) % 3 == 0) {
+            buf[len++] = '.';
+        }
+    }
+    buf[len++] = ',';
+    buf[len++] = digits[1];
+    buf[len++] = digits[0];
+    return len;
+}
+
+// The same through the plain form, for amounts no real price reaches.
+QString groupedFromPlain(double value) {
     QString s = formatMoney(value);
     const bool negative = s.startsWith(u'-');
     const qsizetype comma = s.indexOf(u',');
@@ -179,6 +229,25 @@ QString formatMoneyGrouped(double value) {
         integer.insert(pos, u'.');
     }
     return (negative ? u"-"_qs : QString()) + integer + s.mid(comma);
+}
+
+} // namespace
+
+QString formatMoneyGrouped(double value) {
+    char buf[32];
+    if (const qsizetype len = writeMoneyGrouped(value, buf); len > 0) {
+        return QString::fromLatin1(buf, len);
+    }
+    return groupedFromPlain(value);
+}
+
+void appendMoneyGrouped(double value, QByteArray& out) {
+    char buf[32];
+    if (const qsizetype len = writeMoneyGrouped(value, buf); len > 0) {
+        out.append(buf, len);
+        return;
+    }
+    out.append(groupedFromPlain(value).toUtf8());
 }
 
 QString formatGeneral(double value) {

@@ -7,6 +7,7 @@
 // bare ",5" or "5,". Whole numbers are the same without the decimals.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -38,6 +39,8 @@ QString formatMoney(double value);
 // Two decimals with a comma and "." between groups of three integer digits: 1.234.567,89.
 // The form for every amount shown to the user (converted prices, collection totals).
 QString formatMoneyGrouped(double value);
+// The same appended to UTF-8 bytes, for the catalogue grid's many prices.
+void appendMoneyGrouped(double value, QByteArray& out);
 // Up to six significant digits, decimal comma, no trailing zeros: 1,3945; 123,345; 0,5.
 QString formatGeneral(double value);
 

@@ -6,8 +6,18 @@
 
 namespace numarium {
 
-bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
+bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments,
+                                    QString* error) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (process.startDetached()) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = process.errorString();
+    }
+    return false;
 }
 
 ProcessResult QtProcessRunner::runAndWait(const QString& program, const QStringList& arguments,

@@ -16,8 +16,13 @@ struct ProcessResult {
 class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
-    // Starts the program with its arguments (no shell) and does not wait for it.
-    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // Starts the program with its arguments (no shell) and does not wait for it. When it
+    // cannot be started, error (if given) receives the system's reason.
+    virtual bool startDetached(const QString& program, const QStringList& arguments,
+                               QString* error) = 0;
+    bool startDetached(const QString& program, const QStringList& arguments) {
+        return startDetached(program, arguments, nullptr);
+    }
     // Runs the program and waits until it ends, keeping the user interface alive meanwhile.
     virtual ProcessResult runAndWait(const QString& program, const QStringList& arguments,
                                      const QString& workingFolder = QString()) = 0;
@@ -33,7 +38,9 @@ public:
 // The real thing, on QProcess.
 class QtProcessRunner final : public ProcessRunner {
 public:
-    bool startDetached(const QString& program, const QStringList& arguments) override;
+    using ProcessRunner::startDetached;
+    bool startDetached(const QString& program, const QStringList& arguments,
+                       QString* error) override;
     ProcessResult runAndWait(const QString& program, const QStringList& arguments,
                              const QString& workingFolder) override;
     ProcessResult runAndWaitAtMost(const QString& program, const QStringList& arguments,

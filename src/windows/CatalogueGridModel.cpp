@@ -4,7 +4,7 @@
 
 namespace numarium {
 
-CatalogueGridModel::CatalogueGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+CatalogueGridModel::CatalogueGridModel(QObject* parent) : GridModelBase(parent) {}
 
 int CatalogueGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -25,18 +25,6 @@ QVariant CatalogueGridModel::data(const QModelIndex& index, int role) const {
     return QVariant();
 }
 
-QVariant CatalogueGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
-        return m_headings.value(section);
-    }
-    return QVariant();
-}
-
-void CatalogueGridModel::setHeadings(const QStringList& headings) {
-    m_headings = headings;
-    emit headerDataChanged(Qt::Horizontal, 0, CatalogueRow::ColumnCount - 1);
-}
-
 void CatalogueGridModel::clear() {
     beginResetModel();
     m_rows.clear();
@@ -45,15 +33,7 @@ void CatalogueGridModel::clear() {
 }
 
 void CatalogueGridModel::appendRows(std::vector<CatalogueRow>&& rows) {
-    if (rows.empty()) {
-        return;
-    }
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
-    endInsertRows();
-    rows.clear();
+    appendRowsTo(m_rows, std::move(rows));
 }
 
 QString CatalogueGridModel::cell(int row, int column) const {
@@ -64,23 +44,7 @@ QString CatalogueGridModel::cell(int row, int column) const {
 }
 
 void CatalogueGridModel::sortByColumnText(int column) {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    const QList<qsizetype> order = GridSort{column}.order(m_rows);
-    std::vector<CatalogueRow> sorted;
-    sorted.reserve(m_rows.size());
-    std::vector<int> newPosition(m_rows.size());
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(order[i])]));
-        newPosition[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-    }
-    m_rows = std::move(sorted);
-    QModelIndexList after;
-    for (const QModelIndex& idx : before) {
-        after << index(newPosition[static_cast<std::size_t>(idx.row())], idx.column());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    sortRows(m_rows, GridSort{column});
 }
 
 } // namespace numarium

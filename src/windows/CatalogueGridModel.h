@@ -2,15 +2,15 @@
 // Rows stay packed (see CatalogueRow) so a hundred thousand of them are cheap.
 #pragma once
 
+#include "GridModelBase.h"
 #include "catalogue/CatalogueRow.h"
 
-#include <QAbstractTableModel>
 #include <QStringList>
 #include <vector>
 
 namespace numarium {
 
-class CatalogueGridModel final : public QAbstractTableModel {
+class CatalogueGridModel final : public GridModelBase {
     Q_OBJECT
 public:
     explicit CatalogueGridModel(QObject* parent = nullptr);
@@ -18,11 +18,6 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-    void setHeadings(const QStringList& headings);
-    QString heading(int column) const { return m_headings.value(column); }
 
     // Back to the heading row only.
     void clear();
@@ -34,7 +29,6 @@ public:
     void sortByColumnText(int column);
 
 private:
-    QStringList m_headings;
     std::vector<CatalogueRow> m_rows;
 };
 

@@ -5,7 +5,9 @@
 #include "BuildConfig.h"
 #include "CatalogueGridModel.h"
 #include "Collectie.h"
+#include "ColumnWidths.h"
 #include "Dialoog.h"
+#include "Mnemonics.h"
 #include "PhotoView.h"
 #include "catalogue/CatalogueChooser.h"
 #include "catalogue/PhotoLocator.h"
@@ -13,6 +15,7 @@
 #include "collection/CollectionBackups.h"
 #include "core/ConfigFile.h"
 #include "core/Errors.h"
+#include "core/Translatable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,12 +25,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 namespace numarium {
 
@@ -140,11 +145,6 @@ void TForm1::FormShow() {
     }
     findOutsidePrograms();
 
-    gridModel->setHeadings({QString(), Vertaal(u"Nom. Waarde"_qs), Vertaal(u"Jaartal"_qs),
-                            Vertaal(u"Slagaantal"_qs), Vertaal(u"Fr."_qs), Vertaal(u"Z.Fr."_qs),
-                            Vertaal(u"Pr."_qs), Vertaal(u"FDC."_qs), QString(),
-                            Vertaal(u"Opmerking"_qs)});
-
     if (!m_collectionArgument.isEmpty()) {
         LaadVerzameling(m_collectionArgument);
     } else if (s.rememberLastCollection && !s.collectionPath.isEmpty()) {
@@ -230,9 +230,7 @@ void TForm1::applyWindowSettings() {
     if (s.mainWindowBounds.width() > 0 && s.mainWindowBounds.height() > 0) {
         setGeometry(s.mainWindowBounds);
     }
-    for (int c = 0; c < 10; ++c) {
-        StringGrid1->setColumnWidth(c, s.mainGridColumnWidths[static_cast<std::size_t>(c)]);
-    }
+    m_columnWidths->apply(s.mainGridColumnWidths);
     if (m_form2 != nullptr) {
         m_form2->applyWindowSettings(s);
     }
@@ -241,9 +239,7 @@ void TForm1::applyWindowSettings() {
 void TForm1::collectWindowSettings() {
     Settings& s = m_program.settings;
     s.mainWindowBounds = geometry();
-    for (int c = 0; c < 10; ++c) {
-        s.mainGridColumnWidths[static_cast<std::size_t>(c)] = StringGrid1->columnWidth(c);
-    }
+    m_columnWidths->collect(s.mainGridColumnWidths);
     if (m_form2 != nullptr) {
         m_form2->collectWindowSettings(s);
     }
@@ -304,6 +300,26 @@ void TForm1::VertaalForm() {
         a->setText(tr(u"Jaartal"_qs));
     }
     SpeedButtonFotos->setText(tr(u"Fotos"_qs));
+    SpeedButtonDetails->setText(tr(u"Details"_qs));
+    // Icon-only buttons: the tooltip is also what assistive technology reads out.
+    const std::pair<QToolButton*, QString> iconButtons[] = {
+        {SpeedButton1, tr(u"Bij verzameling voegen ..."_qs)},
+        {SpeedButton4, tr(u"Verzameling"_qs)},
+        {SpeedButtonZoeken, tr(u"Zoeken"_qs)},
+        {SpeedButtonExitZoeken, tr(u"Zoeken sluiten"_qs)}};
+    for (const auto& [button, text] : iconButtons) {
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+    }
+
+    // Before a catalogue is loaded the filter labels show their usual captions; after,
+    // the catalogue's own.
+    const QString defaultCaptions[] = {u"Staatshoofd"_qs, u"Waarde"_qs, u"Jaar"_qs, u"tot"_qs};
+    QLabel* const filterLabels[] = {Label1, Label2, Label3, Label4};
+    for (int i = 0; i < 4; ++i) {
+        const QString& caption = m_program.catalogue.header.filterCaptions[i];
+        filterLabels[i]->setText(tr(caption.isEmpty() ? defaultCaptions[i] : caption) + u':');
+    }
 
     LabelZoeken->setText(tr(u"Zoeken"_qs) + u':');
     LabelJaar2->setText(tr(u"Jaar"_qs) + u':');
@@ -314,9 +330,12 @@ void TForm1::VertaalForm() {
     LabelDiameter->setText(tr(u"Diameter"_qs) + u':');
     LabelRand->setText(tr(u"Rand"_qs) + u':');
 
-    gridModel->setHeadings({QString(), tr(u"Nom. Waarde"_qs), tr(u"Jaartal"_qs),
-                            tr(u"Slagaantal"_qs), tr(u"Fr."_qs), tr(u"Z.Fr."_qs), tr(u"Pr."_qs),
-                            tr(u"FDC."_qs), QString(), tr(u"Opmerking"_qs)});
+    const QStringList headings{QString(),  NL(u"Nom. Waarde"), NL(u"Jaartal"), NL(u"Slagaantal"),
+                               NL(u"Fr."), NL(u"Z.Fr."),       NL(u"Pr."),     NL(u"FDC."),
+                               QString(),  NL(u"Opmerking")};
+    m_columnWidths->showHeadings(*gridModel, headings, m_program.dictionary);
+    giveMnemonics(menuBar());
+    giveMnemonics(PopupMenu1);
 
     applyDisplayRate();
 }

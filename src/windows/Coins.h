@@ -21,6 +21,7 @@ class QToolButton;
 namespace numarium {
 
 class CatalogueGridModel;
+class ColumnWidths;
 struct LoadResult;
 struct PhotoAreaAction;
 class PhotoLocator;
@@ -264,6 +265,11 @@ private:
     // The open collection's part of the statistics.
     void fillCollectionFigures(CatalogueStatistics::Input& figures);
     void fillFilterLists(const LoadResult& result);
+    // Makes the window usable after a load, active again when it was before, and gives the
+    // focus back to focused when it can still take it.
+    void enableAfterLoad(QWidget* focused, bool wasActive);
+    // Loads fileName again with the filters as they are chosen, without a search text.
+    void reloadFiltered(const QString& fileName);
     void sortYearLists();
     void applyPhoto(PhotoView* area, const PhotoAreaAction& action);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -283,6 +289,7 @@ private:
     bool m_startUpBegun = false;
     std::unique_ptr<PhotoLocator> m_photos;
     std::unique_ptr<WebLinks> m_webLinks;
+    std::unique_ptr<ColumnWidths> m_columnWidths;
 };
 
 } // namespace numarium

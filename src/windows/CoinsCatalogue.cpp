@@ -2,6 +2,7 @@
 // commands that reload or re-order it.
 #include "CatalogueGridModel.h"
 #include "Coins.h"
+#include "ColumnWidths.h"
 #include "Dialoog.h"
 #include "catalogue/CatalogueChooser.h"
 #include "catalogue/CatalogueLoader.h"
@@ -13,10 +14,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTableView>
@@ -71,9 +74,13 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
                            const QString& valueFlag, int yearFrom, int yearTo,
                            const QString& searchText) {
     // Whatever ends the load, the window is usable again and the progress window gone.
+    // Disabling the window takes the keyboard focus away; the control that had it gets it
+    // back, so that Escape, Enter and the arrow keys keep working without the mouse.
+    const QPointer<QWidget> focused = focusWidget();
+    const bool wasActive = isActiveWindow();
     setEnabled(false);
     bool yearListsLoading = false;
-    auto restore = qScopeGuard([this, &yearListsLoading] {
+    auto restore = qScopeGuard([this, &yearListsLoading, &focused, wasActive] {
         if (m_dialoog != nullptr) {
             m_dialoog->hide();
         }
@@ -81,7 +88,7 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         if (yearListsLoading && !m_yearListsSorted) {
             sortYearLists();
         }
-        setEnabled(true);
+        enableAfterLoad(focused, wasActive);
     });
 
     if (!QFileInfo(fileName).isFile()) {
@@ -142,12 +149,14 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         throw FileError(result.error);
     }
 
-    setStatusText(0, m_program.settings.currentCatalogueFile.chopped(
-                         std::min<qsizetype>(4, m_program.settings.currentCatalogueFile.size())));
+    // The catalogue's file is named after its country: shown in the user's language.
+    setStatusText(0, Vertaal(m_program.settings.currentCatalogueFile.chopped(
+                         std::min<qsizetype>(4, m_program.settings.currentCatalogueFile.size()))));
     sortYearLists();
     QCoreApplication::processEvents();
 
     const int shown = gridModel->rowCount();
+    m_columnWidths->fit();
     if (shown == 0) {
         setStatusText(3, Vertaal(u"Geen munten gevonden"_qs));
     } else {
@@ -179,12 +188,32 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         if (m_dialoog != nullptr) {
             m_dialoog->hide();
         }
-        setEnabled(true);
+        enableAfterLoad(focused, wasActive);
         MenuItemStatsClick();
     }
     if (coinError) {
         std::rethrow_exception(coinError);
     }
+}
+
+void TForm1::enableAfterLoad(QWidget* focused, bool wasActive) {
+    setEnabled(true);
+    // The progress window may have taken the activation; the keys belong here again.
+    if (wasActive && isVisible() && !isActiveWindow()) {
+        activateWindow();
+    }
+    if (focused != nullptr && focused->isVisible() && focused->isEnabled()) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TForm1::reloadFiltered(const QString& fileName) {
+    const QString headFlag = ComboBoxHoofd->currentIndex() <= 0
+                                 ? u"0"_qs
+                                 : QString::number(ComboBoxHoofd->currentIndex());
+    const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
+    LaadCatalogus(fileName, headFlag, valueFlag, yearOf(ComboBoxJaar1), yearOf(ComboBoxJaar2),
+                  QString());
 }
 
 void TForm1::clearCoinDetails() {
@@ -262,12 +291,7 @@ void TForm1::ComboBoxJaar1Select() {
             ComboBoxJaar2->setCurrentIndex(
                 ComboBoxJaar2->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
         }
-        const QString headFlag = ComboBoxHoofd->currentIndex() <= 0
-                                     ? u"0"_qs
-                                     : QString::number(ComboBoxHoofd->currentIndex());
-        const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
-        LaadCatalogus(currentCataloguePath(), headFlag, valueFlag, yearOf(ComboBoxJaar1),
-                      yearOf(ComboBoxJaar2), QString());
+        reloadFiltered(currentCataloguePath());
     } catch (const NumariumError&) {
         setEnabled(true);
         throw NumariumError(u"Interne fout in ComboBoxJaar1Change"_qs);
@@ -292,15 +316,14 @@ void TForm1::MenuItemZoekenClick() {
         EditZoeken->setFocus();
         return;
     }
+    // The search field is going away: the keyboard goes on in the grid.
+    if (PanelZoeken->isAncestorOf(focusWidget())) {
+        StringGrid1->setFocus(Qt::OtherFocusReason);
+    }
     PanelZoeken->hide();
     QCoreApplication::processEvents();
     if (gridModel->rowCount() != m_program.catalogue.displayedCoinCount) {
-        const QString headFlag = ComboBoxHoofd->currentIndex() <= 0
-                                     ? u"0"_qs
-                                     : QString::number(ComboBoxHoofd->currentIndex());
-        const QString valueFlag = ComboBoxWaarde->currentIndex() <= 0 ? u"0"_qs : u"1"_qs;
-        LaadCatalogus(m_program.catalogue.path, headFlag, valueFlag, yearOf(ComboBoxJaar1),
-                      yearOf(ComboBoxJaar2), QString());
+        reloadFiltered(m_program.catalogue.path);
     }
 }
 
@@ -316,10 +339,13 @@ void TForm1::MenuItemSorteerCatalogusClick() {
 
 void TForm1::MenuItemSorteerNomWaardeClick() {
     gridModel->sortByColumnText(CatalogueRow::NominalValue);
+    StringGrid1->horizontalHeader()->setSortIndicator(CatalogueRow::NominalValue,
+                                                      Qt::AscendingOrder);
 }
 
 void TForm1::MenuItemSorteerJaartalClick() {
     gridModel->sortByColumnText(CatalogueRow::Year);
+    StringGrid1->horizontalHeader()->setSortIndicator(CatalogueRow::Year, Qt::AscendingOrder);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -366,6 +392,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::connectCatalogueHandlers() {
+    // A load brings the catalogue's own order back: no column is sorted then.
+    connect(gridModel, &QAbstractItemModel::modelReset, this,
+            [this] { StringGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); });
     connect(ComboBoxHoofd, &QComboBox::activated, this, [this] { ComboBoxHoofdSelect(); });
     for (QComboBox* box : {ComboBoxWaarde, ComboBoxJaar1, ComboBoxJaar2}) {
         connect(box, &QComboBox::activated, this, [this] { ComboBoxJaar1Select(); });

@@ -77,7 +77,7 @@ void TForm1::Laadmunt(const QString& fileName, const QString& number) {
     LabelMuntOmschrijving->setText(coin.type.description);
     LabelNomWaarde->setText(coin.type.nominalValue);
     LabelJaar->setText(coin.year);
-    LabelMetaal2->setText(coin.type.metal);
+    LabelMetaal2->setText(Vertaal(coin.type.metal));
     LabelGewicht2->setText(coin.type.weight);
     LabelDiameter2->setText(coin.type.diameter);
     LabelRand2->setText(Vertaal(coin.type.edge));

@@ -2,7 +2,9 @@
 // VertaalForm puts them in the user's language.
 #include "CatalogueGridModel.h"
 #include "Coins.h"
+#include "ColumnWidths.h"
 #include "FormHelpers.h"
+#include "Mnemonics.h"
 #include "PhotoView.h"
 
 #include <QAction>
@@ -79,6 +81,7 @@ void TForm1::buildMenus() {
     MenuItemOpenVerzameling =
         item(MenuItemBestand, u"MenuItemOpenVerzameling", u"Open verzameling");
     MenuItemRecente = subMenu(MenuItemBestand, u"MenuItemRecente", u"Recent geopende");
+    MenuItemRecente->setProperty(NoMnemonics, true);
     MenuItemRecent1 = item(MenuItemRecente, u"MenuItemRecent1", u"1");
     MenuItemRecent2 = item(MenuItemRecente, u"MenuItemRecent2", u"2");
     MenuItemRecent3 = item(MenuItemRecente, u"MenuItemRecent3", u"3");
@@ -215,12 +218,20 @@ void TForm1::buildForm() {
     StringGrid1->setWordWrap(false);
     StringGrid1->verticalHeader()->setVisible(false);
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-    StringGrid1->horizontalHeader()->setSectionsClickable(false);
-    StringGrid1->horizontalHeader()->setHighlightSections(false);
-    const int widths[] = {62, 108, 64, 88, 64, 64, 64, 64, 6, 196};
-    for (int c = 0; c < 10; ++c) {
-        StringGrid1->setColumnWidth(c, widths[c]);
-    }
+    QHeaderView* header = StringGrid1->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    // The spacer between the prices and the remark keeps its own narrow width.
+    header->setMinimumSectionSize(6);
+    header->setSectionResizeMode(CatalogueRow::Spacer, QHeaderView::Fixed);
+    // Fitting the columns to their rows looks at a sample, not at a whole catalogue.
+    header->setResizeContentsPrecision(250);
+    const Settings defaults;
+    m_columnWidths = std::make_unique<ColumnWidths>(
+        StringGrid1,
+        QList<int>(defaults.mainGridColumnWidths.begin(), defaults.mainGridColumnWidths.end()));
     middle->addWidget(StringGrid1, 1);
 
     PanelFoto = named(new QFrame(central), u"PanelFoto");

@@ -3,12 +3,14 @@
 #include "Collectie.h"
 
 #include "Coins.h"
+#include "ColumnWidths.h"
 #include "TextGridModel.h"
 #include "core/Settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QTableView>
@@ -24,10 +26,19 @@ TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_for
     buildTools();
     resize(900, 560);
     connectHandlers();
-    const int widths[] = {48, 150, 110, 60, 120, 90, 110, 160};
-    for (int c = 0; c < 8; ++c) {
-        StringGrid1->setColumnWidth(c, widths[c]);
-    }
+    // The configuration keeps the first seven widths; Varia is the last, open-ended column.
+    const Settings defaults;
+    QList<int> widths(defaults.collectionGridColumnWidths.begin(),
+                      defaults.collectionGridColumnWidths.end());
+    widths << 160;
+    StringGrid1->horizontalHeader()->setResizeContentsPrecision(250);
+    m_columnWidths = std::make_unique<ColumnWidths>(StringGrid1, widths);
+    connect(gridModel, &QAbstractItemModel::rowsInserted, this, [this] { m_columnWidths->fit(); });
+    // Rows in the file's order (a new load) or dragged by hand are sorted by no column.
+    StringGrid1->horizontalHeader()->setSortIndicatorShown(true);
+    showSortedColumn(-1);
+    connect(gridModel, &QAbstractItemModel::modelReset, this, [this] { showSortedColumn(-1); });
+    connect(gridModel, &TextGridModel::rowDragged, this, [this] { showSortedColumn(-1); });
     // Centred on the desktop until the configuration gives a place of its own.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -36,13 +47,16 @@ TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_for
 
 TForm2::~TForm2() = default;
 
+void TForm2::showSortedColumn(int column) {
+    m_sortedColumn = column;
+    StringGrid1->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+}
+
 void TForm2::applyWindowSettings(const Settings& s) {
     if (s.collectionWindowBounds.width() > 0 && s.collectionWindowBounds.height() > 0) {
         setGeometry(s.collectionWindowBounds);
     }
-    for (int c = 0; c < 7; ++c) {
-        StringGrid1->setColumnWidth(c, s.collectionGridColumnWidths[static_cast<std::size_t>(c)]);
-    }
+    m_columnWidths->apply(s.collectionGridColumnWidths);
 }
 
 void TForm2::collectWindowSettings(Settings& s) const {
@@ -51,9 +65,7 @@ void TForm2::collectWindowSettings(Settings& s) const {
     if (m_shownOnce) {
         s.collectionWindowBounds = geometry();
     }
-    for (int c = 0; c < 7; ++c) {
-        s.collectionGridColumnWidths[static_cast<std::size_t>(c)] = StringGrid1->columnWidth(c);
-    }
+    m_columnWidths->collect(s.collectionGridColumnWidths);
 }
 
 void TForm2::setRecentEntries(const std::array<QString, 3>& recent) {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -24,6 +25,7 @@ class QToolButton;
 
 namespace numarium {
 
+class ColumnWidths;
 class TextGridModel;
 class TForm1;
 
@@ -224,6 +226,10 @@ private:
     QList<QLabel*> m_statusPanels;
     bool m_shownOnce = false;
     CollectionSearch m_search;
+    // The column the list is sorted on, shown by the heading's indicator; -1: none.
+    void showSortedColumn(int column);
+    int m_sortedColumn = -1;
+    std::unique_ptr<ColumnWidths> m_columnWidths;
 };
 
 } // namespace numarium

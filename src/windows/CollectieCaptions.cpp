@@ -1,11 +1,15 @@
 // The collection window's captions in the user's language, set each time it is shown.
 #include "Collectie.h"
+#include "ColumnWidths.h"
+#include "Mnemonics.h"
 #include "TextGridModel.h"
+#include "core/Translatable.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 #include <utility>
 
@@ -31,9 +35,6 @@ void TForm2::translateCaptions() {
     EditSnelZoeken->setAccessibleName(tr(u"Snel zoeken"_qs));
     EditSnelZoeken->setToolTip(tr(u"Snel zoeken"_qs) + u" (Ctrl+F)"_qs);
     MenuItem10->setText(tr(u"Print"_qs));
-    // The print button shows only a picture; name it for tooltips and screen readers.
-    SpeedButton6->setToolTip(tr(u"Print"_qs));
-    SpeedButton6->setAccessibleName(tr(u"Print"_qs));
     MenuItemVerberg->setText(tr(u"Verberg"_qs));
     MenuItemModeVerzameling->setText(tr(u"Verzameling"_qs));
     MenuItemSluiten->setText(tr(u"Sluiten"_qs));
@@ -93,9 +94,10 @@ void TForm2::translateCaptions() {
     LabelOorsprong1->setText(tr(u"Oorsprong"_qs) + u':');
     LabelMeerInfo->setText(tr(u"Meer informatie"_qs) + u':');
 
-    gridModel->setHeadings({QString(), tr(u"Land"_qs), tr(u"Cat. Nr"_qs), tr(u"Nom. Waarde"_qs),
-                            tr(u"Jaar"_qs), tr(u"Kwaliteit"_qs), tr(u"Cat. Waarde"_qs),
-                            tr(u"Varia"_qs)});
+    const QStringList headings{QString(),          NL(u"Land"), NL(u"Cat. Nr"),
+                               NL(u"Nom. Waarde"), NL(u"Jaar"), NL(u"Kwaliteit"),
+                               NL(u"Cat. Waarde"), NL(u"Varia")};
+    m_columnWidths->showHeadings(*gridModel, headings, m_program.dictionary);
 
     // The tool buttons show only icons: their hints and accessible names say what they do.
     const std::pair<QToolButton*, QString> hints[] = {
@@ -114,6 +116,8 @@ void TForm2::translateCaptions() {
         button->setToolTip(hint);
         button->setAccessibleName(hint);
     }
+    giveMnemonics(menuBar());
+    giveMnemonics(PopupMenu1);
 }
 
 } // namespace numarium

@@ -1,6 +1,7 @@
 // Builds the collection window's controls and menus with their design captions (Dutch).
 #include "Collectie.h"
 #include "FormHelpers.h"
+#include "Mnemonics.h"
 #include "TextGridModel.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ void TForm2::buildMenus() {
     MenuItemOpenVerzameling =
         item(MenuItemBestand, u"MenuItemOpenVerzameling", u"Open verzameling");
     MenuItemRecente = subMenu(MenuItemBestand, u"MenuItemRecente", u"Recent geopende");
+    MenuItemRecente->setProperty(NoMnemonics, true);
     MenuItemRecent1 = item(MenuItemRecente, u"MenuItemRecent1", u"1");
     MenuItemRecent2 = item(MenuItemRecente, u"MenuItemRecent2", u"2");
     MenuItemRecent3 = item(MenuItemRecente, u"MenuItemRecent3", u"3");

@@ -298,7 +298,7 @@ void TForm2::StringGrid1Click() {
     LabelCatWaarde2->setText(coin.catalogueValue);
     LabelEuro->setVisible(coin.catalogueValue.size() > 1);
     LabelExtraKwaliteit2->setText(coin.gradeExtra);
-    LabelMetaal2->setText(coin.metal);
+    LabelMetaal2->setText(m_program.Vertaal(coin.metal));
     LabelDiameter2->setText(coin.diameter);
     LabelGewicht2->setText(coin.weight);
     LabelRand2->setText(m_program.Vertaal(coin.edge));
@@ -374,6 +374,7 @@ void TForm2::MenuItemDetailsClick() {
 
 void TForm2::sortOnColumn(int column) {
     gridModel->sortByColumnText(column);
+    showSortedColumn(column);
 }
 
 void TForm2::setOrderControlsEnabled(bool enabled) {
@@ -557,6 +558,9 @@ void TForm2::connectHandlers() {
                     if (AllFiltersOff) {
                         SpeedButtonSaveVolgorde->setEnabled(true);
                     }
+                } else {
+                    // The heading turned its indicator on the click; nothing was sorted.
+                    showSortedColumn(m_sortedColumn);
                 }
             });
     connect(gridModel, &TextGridModel::rowDragged, this, [this](int, int to) {

@@ -11,6 +11,8 @@ TFormDialoog::TFormDialoog(QWidget* parent)
     : QDialog(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(u"FormDialoog"_qs);
+    // It only reports progress: the keyboard stays with the window that started the work.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(459, 48);
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_qs);

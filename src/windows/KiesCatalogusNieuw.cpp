@@ -4,6 +4,7 @@
 
 #include "Coins.h"
 #include "Dialoog.h"
+#include "Mnemonics.h"
 #include "TextGridModel.h"
 #include "core/ConfigFile.h"
 
@@ -121,6 +122,7 @@ void TFormKiesCatalogusNieuw::FormCreate() {
     LabelLanden->setText(m_program.Vertaal(u"Landen"_qs) + u':');
     LabelCatalogus->setText(m_program.Vertaal(u"Catalogus"_qs) + u':');
     BitBtnCancel->setText(m_program.Vertaal(u"Annuleren"_qs));
+    giveMnemonics({BitBtnOK, BitBtnCancel});
     Image1->setText(m_program.Vertaal(u"Plaats hier Uw reclame"_qs));
     gridModel->setHeadings({m_program.Vertaal(u"Omschrijving"_qs), m_program.Vertaal(u"Datum"_qs),
                             m_program.Vertaal(u"Bestand"_qs), m_program.Vertaal(u"Locatie"_qs)});
@@ -189,6 +191,10 @@ void TFormKiesCatalogusNieuw::showRows(const CatalogueScan& scan) {
         cells.push_back({row.description, row.date, row.name, row.location});
     }
     gridModel->appendRows(std::move(cells));
+    // Description, date and file name are read whole; the location takes what is left.
+    for (int c = 0; c < 3; ++c) {
+        StringGrid1->resizeColumnToContents(c);
+    }
     if (!m_rows.isEmpty()) {
         // Without the current catalogue among the rows the first one is offered, so OK
         // always has a catalogue to load.

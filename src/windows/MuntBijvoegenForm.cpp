@@ -1,5 +1,6 @@
 // Builds the coin editor's controls, gives them their captions in the user's language and
 // connects them to the handlers.
+#include "Mnemonics.h"
 #include "MuntBijvoegen.h"
 #include "PhotoView.h"
 
@@ -271,6 +272,7 @@ void TFormMuntBijvoegen::setCaptions() {
     BitBtnFotoVerwijderen->setText(Vertaal(u"Foto verwijderen"_qs));
     BitBtnOK->setText(editing() ? Vertaal(u"Opslaan"_qs) : Vertaal(u"Toevoegen"_qs));
     BitBtnCancel->setText(Vertaal(u"Annuleren"_qs));
+    giveMnemonics({BitBtnFotoToevoegen, BitBtnFotoVerwijderen, BitBtnOK, BitBtnCancel});
 }
 
 } // namespace numarium

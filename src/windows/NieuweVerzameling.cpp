@@ -4,6 +4,7 @@
 #include "NieuweVerzameling.h"
 
 #include "Coins.h"
+#include "Mnemonics.h"
 #include "Program.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionFileName.h"
@@ -119,6 +120,7 @@ void TFormNieuweVerzameling::FormShow() {
         EditOmschrijving->setText(m_program.collection.description);
         BitBtnOpslaan->setText(m_program.Vertaal(u"Opslaan ..."_qs));
     }
+    giveMnemonics({BitBtnOpslaan, BitBtnCancel});
 }
 
 void TFormNieuweVerzameling::BitBtnOpslaanClick() {

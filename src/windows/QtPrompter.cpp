@@ -1,5 +1,9 @@
 #include "QtPrompter.h"
 
+#include "Mnemonics.h"
+#include "core/Translatable.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -38,6 +42,12 @@ bool QtPrompter::question(const QString& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), withLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, parent());
     box.setObjectName(u"QuestionBox"_qs);
+    // The toolkit's own captions would be English whatever the user's language.
+    QAbstractButton* yes = box.button(QMessageBox::Yes);
+    QAbstractButton* no = box.button(QMessageBox::No);
+    yes->setText(translated(m_translate, NL(u"Ja")));
+    no->setText(translated(m_translate, NL(u"Nee")));
+    giveMnemonics({yes, no});
     return box.exec() == QMessageBox::Yes;
 }
 

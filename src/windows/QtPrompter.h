@@ -1,6 +1,7 @@
 // The Prompter for a person at the screen: message boxes and the toolkit's dialogs.
 #pragma once
 
+#include "catalogue/Translator.h"
 #include "core/Prompter.h"
 
 class QWidget;
@@ -16,6 +17,9 @@ public:
                      const QString& filter, const QString& defaultSuffix = QString()) override;
     std::optional<PrintTarget> choosePrinter(const QString& jobTitle) override;
 
+    // The lookup that gives the answer buttons their captions in the user's language.
+    void setTranslator(Translator translate) { m_translate = std::move(translate); }
+
     // Messages use CR between lines; the toolkit wants LF.
     static QString withLineBreaks(QString text);
     // "Coin Collection Files|*.ccf|All Files|*" -> "Coin Collection Files (*.ccf);;All Files (*)"
@@ -23,6 +27,8 @@ public:
 
 private:
     static QWidget* parent();
+
+    Translator m_translate;
 };
 
 } // namespace numarium

@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace numarium {
 
@@ -130,6 +132,15 @@ void TFormStats::FormCreate() {
     Notebook1->setTabText(1, m_program.Vertaal(u"Over Catalogus"_qs));
     Notebook1->setTabText(2, m_program.Vertaal(u"Over Verzameling"_qs));
     Notebook1->setTabText(3, m_program.Vertaal(u"Waarde"_qs));
+    // Every tab caption is read whole: the window is never narrower than the
+    // captions of this language need.
+    QTabBar* tabs = Notebook1->tabBar();
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->setUsesScrollButtons(false);
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = tabs->sizeHint().width() + margins.left() + margins.right() + 16;
+    setMinimumWidth(needed);
+    resize(std::max(width(), needed), height());
 }
 
 void TFormStats::showValuePage() {

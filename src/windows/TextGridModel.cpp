@@ -1,12 +1,14 @@
 #include "TextGridModel.h"
 
+#include "catalogue/GridSort.h"
+
 #include <QMimeData>
 #include <algorithm>
 
 namespace numarium {
 
 TextGridModel::TextGridModel(int columnCount, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(columnCount) {}
+    : GridModelBase(parent), m_columns(columnCount) {}
 
 int TextGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -24,21 +26,6 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
         return m_rows[static_cast<std::size_t>(index.row())].value(index.column());
     }
     return QVariant();
-}
-
-QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) {
-        return QVariant();
-    }
-    if (orientation == Qt::Horizontal) {
-        return m_headings.value(section);
-    }
-    return QVariant();
-}
-
-void TextGridModel::setHeadings(const QStringList& headings) {
-    m_headings = headings;
-    emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
 }
 
 void TextGridModel::clear() {
@@ -59,15 +46,7 @@ void TextGridModel::appendRow(QStringList cells) {
 }
 
 void TextGridModel::appendRows(std::vector<QStringList>&& rows) {
-    if (rows.empty()) {
-        return;
-    }
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
-    endInsertRows();
-    rows.clear();
+    appendRowsTo(m_rows, std::move(rows));
 }
 
 void TextGridModel::removeRowAt(int row) {
@@ -127,31 +106,9 @@ QString TextGridModel::cell(int row, int column) const {
 }
 
 void TextGridModel::sortByColumnText(int column) {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<int> order(m_rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = static_cast<int>(i);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return QString::compare(m_rows[static_cast<std::size_t>(a)].value(column),
-                                m_rows[static_cast<std::size_t>(b)].value(column),
-                                Qt::CaseInsensitive) < 0;
+    sortRows(m_rows, [column](const QStringList& a, const QStringList& b) {
+        return gridTextLess(a.value(column), b.value(column));
     });
-    std::vector<QStringList> sorted;
-    sorted.reserve(m_rows.size());
-    std::vector<int> newPosition(m_rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(order[i])]));
-        newPosition[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-    }
-    m_rows = std::move(sorted);
-    QModelIndexList after;
-    for (const QModelIndex& idx : before) {
-        after << index(newPosition[static_cast<std::size_t>(idx.row())], idx.column());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 namespace {

@@ -2,13 +2,14 @@
 // Rows are plain arrays of texts so that a hundred thousand of them stay cheap.
 #pragma once
 
-#include <QAbstractTableModel>
+#include "GridModelBase.h"
+
 #include <QStringList>
 #include <vector>
 
 namespace numarium {
 
-class TextGridModel : public QAbstractTableModel {
+class TextGridModel : public GridModelBase {
     Q_OBJECT
 public:
     TextGridModel(int columnCount, QObject* parent = nullptr);
@@ -16,11 +17,6 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-    void setHeadings(const QStringList& headings);
-    QString heading(int column) const { return m_headings.value(column); }
 
     // Empties the grid to its heading row.
     void clear();
@@ -53,7 +49,6 @@ signals:
 
 private:
     int m_columns;
-    QStringList m_headings;
     std::vector<QStringList> m_rows;
     bool m_dropMoved = false; // the view asks to remove the dragged row after a move
 };

@@ -1,6 +1,7 @@
 // The photo viewer's controls and handlers.
 #include "ToonFotos.h"
 
+#include "Mnemonics.h"
 #include "PhotoView.h"
 #include "Program.h"
 
@@ -98,6 +99,7 @@ void TFormToonFotos::buildForm() {
 void TFormToonFotos::FormCreate() {
     setWindowTitle(m_program.Vertaal(u"Overzicht fotos"_qs));
     BitBtn1->setText(m_program.Vertaal(u"Sluiten"_qs));
+    giveMnemonics({BitBtn1});
 }
 
 void TFormToonFotos::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 // is complete, so after a failed write both the file and the list are as they were.
 #include "wenslijst.h"
 
+#include "Mnemonics.h"
 #include "PrintJob.h"
 #include "Program.h"
 #include "collection/CollectionCsv.h"
@@ -102,6 +103,8 @@ void TFormWensLijst::FormShow() {
     SpeedButton3->setText(m_program.Vertaal(u"Afdrukken"_qs));
     SpeedButtonExporteer->setText(m_program.Vertaal(u"Exporteer"_qs));
     SpeedButtonSluiten->setText(m_program.Vertaal(u"Sluiten"_qs));
+    giveMnemonics({SpeedButtonWissen, SpeedButtonUp, SpeedButtonDown, SpeedButtonOpslaan,
+                   SpeedButton3, SpeedButtonSluiten});
     ListBox1->clear();
     SpeedButtonWissen->setEnabled(false);
     SpeedButtonOpslaan->setEnabled(false);

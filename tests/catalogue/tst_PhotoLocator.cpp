@@ -153,12 +153,6 @@ private slots:
             QVERIFY2(!path.contains(u".."_qs), qPrintable(path));
         }
     }
-
-    void layout() {
-        QCOMPARE(PhotoLocator::upperAreaHeight(439), 195);
-        QCOMPARE(PhotoLocator::panelTop(496, 600), 8);
-        QCOMPARE(PhotoLocator::panelTop(496, 536), 75);
-    }
 };
 
 NUMARIUM_TEST(PhotoLocatorTest)

@@ -5,6 +5,7 @@
 #include "catalogue/WebLinks.h"
 #include "core/Errors.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace numarium;
@@ -124,6 +125,25 @@ private slots:
         WebLinks links(runner, prompter, {}, Sites);
         links.setBrowserPath(u"/opt/browser"_qs);
         QVERIFY_THROWS_EXCEPTION(FileError, links.Browseto(u"https://maker.test"_qs));
+    }
+
+    void failedStartSaysWhy() {
+        // The real runner, on a program that is not there: the system's reason follows the
+        // path on a line of its own.
+        QtProcessRunner runner;
+        FakePrompter prompter;
+        WebLinks links(runner, prompter, {}, Sites);
+        const QString missing = QDir::tempPath() + u"/numarium-no-such-browser"_qs;
+        links.setBrowserPath(missing);
+        try {
+            links.Browseto(u"https://maker.test"_qs);
+            QFAIL("the start did not fail");
+        } catch (const FileError& e) {
+            const QStringList lines = e.message().split(u'\r');
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines.at(0), u"Kan het programma niet starten: "_qs + missing);
+            QVERIFY2(!lines.at(1).trimmed().isEmpty(), qPrintable(e.message()));
+        }
     }
 };
 

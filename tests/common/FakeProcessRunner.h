@@ -21,8 +21,16 @@ public:
     // Decides what a waited-for run does (for example write the file a download would).
     std::function<numarium::ProcessResult(const Call&)> onRun;
 
-    bool startDetached(const QString& program, const QStringList& arguments) override {
+    // What a failed start reports as its reason.
+    QString startError = QStringLiteral("No such file or directory");
+
+    using numarium::ProcessRunner::startDetached;
+    bool startDetached(const QString& program, const QStringList& arguments,
+                       QString* error) override {
         calls.append({program, arguments, QString(), false});
+        if (!startSucceeds && error != nullptr) {
+            *error = startError;
+        }
         return startSucceeds;
     }
     numarium::ProcessResult runAndWait(const QString& program, const QStringList& arguments,

@@ -1,11 +1,13 @@
 // Every Dutch text the sources hand to the translation lookup as a literal must have a line
 // in each shipped language file; otherwise that text shows up in Dutch in that language.
-// The sources are scanned for Vertaal(u"..."), tr(u"...") and NL(u"...").
+// The sources are scanned for Vertaal(u"..."), tr(u"...") and NL(u"..."); the demo data
+// for the fields the program shows translated.
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "core/LineReader.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QDirIterator>
 #include <QMap>
 #include <QRegularExpression>
@@ -166,6 +168,76 @@ QList<SourceText> textsInSources(const QString& srcFolder) {
     return found;
 }
 
+// The texts of the shipped demo data that the program shows through the lookup: a
+// catalogue's file name, title, country and filter captions, each coin type's edge and metal, each
+// coin's remark; the country list; the dealer and club directories' country names.
+QList<SourceText> textsInDemoData(const QString& dataFolder) {
+    QList<SourceText> found;
+    const QDir data(dataFolder);
+    auto add = [&found, &data](const QString& text, const QString& path, qsizetype index) {
+        if (!text.isEmpty() && text != u"-") {
+            found.append({text, data.relativeFilePath(path) + u':' + QString::number(index + 1)});
+        }
+    };
+    auto linesOf = [](const QString& path) {
+        QStringList lines = QString::fromUtf8(numtest::readFile(path)).split(u'\n');
+        for (QString& line : lines) {
+            if (line.endsWith(u'\r')) {
+                line.chop(1);
+            }
+        }
+        return lines;
+    };
+
+    QStringList catalogues = QDir(dataFolder + u"/Catalogus"_qs).entryList({u"*.txt"_qs});
+    catalogues.sort();
+    for (const QString& name : std::as_const(catalogues)) {
+        const QString path = dataFolder + u"/Catalogus/"_qs + name;
+        const QStringList lines = linesOf(path);
+        if (lines.size() < 13) {
+            continue;
+        }
+        add(lines.at(0), path, 0);
+        add(name.chopped(4), path, 0); // the status bar names the catalogue by its file
+        const QString country = lines.at(6);
+        add(country.mid(country.indexOf(u'=') + 1), path, 6);
+        for (qsizetype i = 8; i < 12; ++i) {
+            add(lines.at(i), path, i);
+        }
+        for (qsizetype i = 13; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(u'[')) {
+                continue;
+            }
+            // [description], diameter, edge, metal, weight, nominal value, photo line, then
+            // the coin lines up to an empty line.
+            add(lines.value(i + 2), path, i + 2);
+            add(lines.value(i + 3), path, i + 3);
+            qsizetype k = i + 7;
+            for (; k < lines.size() && !lines.at(k).isEmpty(); ++k) {
+                add(lines.at(k).section(u';', 7, 7), path, k);
+            }
+            i = k;
+        }
+    }
+
+    const QString countryList = dataFolder + u"/Catalogus/Landen.lst"_qs;
+    const QStringList countries = linesOf(countryList);
+    for (qsizetype i = 0; i < countries.size(); ++i) {
+        add(countries.at(i), countryList, i);
+    }
+
+    for (const QString& name : {u"Dealers.txt"_qs, u"Clubs.txt"_qs}) {
+        const QString path = dataFolder + u"/Data/"_qs + name;
+        const QStringList lines = linesOf(path);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines.at(i) == u"[") {
+                add(lines.at(i + 1), path, i + 1);
+            }
+        }
+    }
+    return found;
+}
+
 struct LanguageFile {
     QStringList lines;
     QSet<QString> keys;
@@ -199,6 +271,10 @@ private slots:
     void initTestCase() {
         m_texts = textsInSources(QStringLiteral(NUMARIUM_SOURCE_DIR) + u"/src"_qs);
         QVERIFY2(!m_texts.isEmpty(), "no translatable texts found in the sources");
+        const QList<SourceText> demo =
+            textsInDemoData(QStringLiteral(NUMARIUM_SOURCE_DIR) + u"/data"_qs);
+        QVERIFY2(!demo.isEmpty(), "no translated texts found in the demo data");
+        m_texts += demo;
     }
 
     void scannerFindsEveryForm() {

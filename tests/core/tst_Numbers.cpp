@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
 
@@ -195,6 +196,37 @@ private slots:
         QFETCH(QString, grouped);
         QCOMPARE(formatMoney(value), plain);
         QCOMPARE(formatMoneyGrouped(value), grouped);
+    }
+
+    void groupedMoneyIsThePlainFormGrouped() {
+        // The grouped form is worked out on the binary value; it must round exactly as the
+        // plain form does, halves of a cent included, and agree on its bytes.
+        QRandomGenerator random(20240);
+        for (int i = 0; i < 20000; ++i) {
+            double value = 0;
+            switch (i % 4) {
+            case 0:
+                value = random.bounded(100000) * 1.3945;
+                break;
+            case 1: // eighths: exact halves of a cent
+                value = random.bounded(800000) / 8.0 * (i % 8 == 1 ? -1 : 1);
+                break;
+            case 2: // around and past the largest amounts kept to the cent
+                value = double(random.generate64() % 100000000000000000ULL) / 100.0;
+                break;
+            default:
+                value = (random.generateDouble() - 0.5) * 2000.0;
+                break;
+            }
+            const QString grouped = formatMoneyGrouped(value);
+            QByteArray bytes("x");
+            appendMoneyGrouped(value, bytes);
+            if (QString(grouped).remove(u'.') != formatMoney(value) ||
+                bytes != "x" + grouped.toUtf8()) {
+                QFAIL(qPrintable(u"%1: %2, %3"_qs.arg(value, 0, 'g', 17)
+                                     .arg(grouped, QString::fromUtf8(bytes))));
+            }
+        }
     }
 
     void formatsGeneral_data() {

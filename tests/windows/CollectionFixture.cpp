@@ -7,7 +7,6 @@
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/Dialoog.h"
-#include "windows/NumariumApplication.h"
 #include "windows/Program.h"
 #include "windows/TextGridModel.h"
 
@@ -92,9 +91,6 @@ CollectionFixture::CollectionFixture() {
     QDir().mkpath(dataFolder() + u"/Local"_qs);
     QDir().mkpath(path(u"appdata"_qs));
     environment.insert(u"APPDATA"_qs, path(u"appdata"_qs));
-    if (auto* app = dynamic_cast<NumariumApplication*>(QCoreApplication::instance())) {
-        app->setPrompter(&prompter);
-    }
     // Modal windows opened on the way (the catalogue chooser, the statistics) are noted
     // and closed, so that a test never waits on one.
     QObject::connect(&m_modalCloser, &QTimer::timeout, [this] {
@@ -112,12 +108,8 @@ CollectionFixture::CollectionFixture() {
 }
 
 CollectionFixture::~CollectionFixture() {
-    if (auto* app = dynamic_cast<NumariumApplication*>(QCoreApplication::instance())) {
-        app->setPrompter(nullptr);
-    }
-    m_dialoog.reset();
-    m_form2.reset();
-    m_form1.reset();
+    // Before the temporary folder goes.
+    m_test.closeWindows();
 }
 
 QString CollectionFixture::path(const QString& name) const {
@@ -142,22 +134,15 @@ QString CollectionFixture::writeCollection(const QString& name, const QList<Coin
 }
 
 void CollectionFixture::make() {
-    m_program = std::make_unique<Program>(prompter, runner, clock);
-    const QHash<QString, QString> env = environment;
-    const EnvironmentLookup lookup = [env](const QString& name) { return env.value(name); };
-    m_form1 =
-        std::make_unique<TForm1>(*m_program, dataFolder() + u"/numarium"_qs, arguments, lookup);
-    m_form2 = std::make_unique<TForm2>(*m_program, *m_form1);
-    m_dialoog = std::make_unique<TFormDialoog>(m_form1.get());
-    m_form1->setCompanions(m_form2.get(), m_dialoog.get());
+    m_test.makeWindows(dataFolder(), arguments, environment);
 }
 
 TForm1& CollectionFixture::create() {
     make();
-    m_program->startingUp = false;
-    m_program->settings.languageCode = u"NL"_qs;
-    m_program->displayRate = 1;
-    return *m_form1;
+    program().startingUp = false;
+    program().settings.languageCode = u"NL"_qs;
+    program().displayRate = 1;
+    return form();
 }
 
 TForm1& CollectionFixture::start(const std::function<void(Settings&)>& configure) {
@@ -168,25 +153,26 @@ TForm1& CollectionFixture::start(const std::function<void(Settings&)>& configure
     configure(settings);
     writeFile(configPath(), configFileContent(settings));
     make();
-    m_form1->show();
+    form().show();
     settle();
-    return *m_form1;
+    return form();
 }
 
 TForm2& CollectionFixture::open(const QString& file) {
-    if (!m_form1) {
+    if (!m_test.hasWindows()) {
         create();
     }
-    m_form1->LaadVerzameling(file);
-    m_form2->show();
+    form().LaadVerzameling(file);
+    window().show();
     settle();
-    return *m_form2;
+    return window();
 }
 
 QStringList CollectionFixture::column(int column) const {
     QStringList texts;
-    for (int row = 0; row < m_form2->gridModel->rowCount(); ++row) {
-        texts << m_form2->gridModel->cell(row, column);
+    const TextGridModel* model = m_test.form2()->gridModel;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->cell(row, column);
     }
     return texts;
 }
@@ -207,14 +193,14 @@ void CollectionFixture::choose(QComboBox* box, const QString& text) {
 }
 
 void CollectionFixture::clickRow(int row) {
-    QTableView* grid = m_form2->StringGrid1;
-    const QModelIndex index = m_form2->gridModel->index(row, 1);
+    QTableView* grid = window().StringGrid1;
+    const QModelIndex index = window().gridModel->index(row, 1);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
 void CollectionFixture::clickTitle(int column) {
-    QHeaderView* header = m_form2->StringGrid1->horizontalHeader();
+    QHeaderView* header = window().StringGrid1->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                     header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);

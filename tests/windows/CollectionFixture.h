@@ -3,10 +3,8 @@
 // and the three long-lived windows made as main() makes them, with a scripted prompter.
 #pragma once
 
-#include "FakeProcessRunner.h"
-#include "FakePrompter.h"
 #include "FileSizeLimit.h"
-#include "core/Clock.h"
+#include "TestProgram.h"
 
 #include <QHash>
 #include <QStringList>
@@ -73,6 +71,9 @@ QStringList fileLines(const QString& path);
 QList<int> recordNumbers(const QString& path);
 
 class CollectionFixture final {
+    // First, so that the public references below name its members.
+    TestProgram m_test;
+
 public:
     CollectionFixture();
     ~CollectionFixture();
@@ -102,9 +103,9 @@ public:
     // and shows the collection window.
     numarium::TForm2& open(const QString& path);
 
-    numarium::TForm1& form() { return *m_form1; }
-    numarium::TForm2& window() { return *m_form2; }
-    numarium::Program& program() { return *m_program; }
+    numarium::TForm1& form() { return m_test.form1(); }
+    numarium::TForm2& window() { return *m_test.form2(); }
+    numarium::Program& program() { return m_test.program; }
 
     // The texts of one column of the collection list, top to bottom.
     QStringList column(int column) const;
@@ -121,9 +122,9 @@ public:
     // Lets posted events and timers run for a moment.
     static void settle();
 
-    FakePrompter prompter;
-    FakeProcessRunner runner;
-    numarium::Clock clock;
+    FakePrompter& prompter = m_test.prompter;
+    FakeProcessRunner& runner = m_test.runner;
+    numarium::Clock& clock = m_test.clock;
     // The object names of the modal windows that opened (each is closed at once).
     QStringList modals;
     // Runs instead of closing a modal window, when set (for example to fill in the coin
@@ -135,10 +136,6 @@ private:
 
     QTemporaryDir m_root;
     QTimer m_modalCloser;
-    std::unique_ptr<numarium::Program> m_program;
-    std::unique_ptr<numarium::TForm1> m_form1;
-    std::unique_ptr<numarium::TForm2> m_form2;
-    std::unique_ptr<numarium::TFormDialoog> m_dialoog;
 };
 
 } // namespace numtest

@@ -6,7 +6,6 @@
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/Dialoog.h"
-#include "windows/NumariumApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,19 +50,11 @@ MainWindowFixture::MainWindowFixture() {
     settings.showPhotosAtStart = false;
 
     prompter.onInformation = [this](const QString& text) { timeline << text; };
-    if (auto* app = dynamic_cast<NumariumApplication*>(QCoreApplication::instance())) {
-        app->setPrompter(&prompter);
-    }
 }
 
 MainWindowFixture::~MainWindowFixture() {
-    if (auto* app = dynamic_cast<NumariumApplication*>(QCoreApplication::instance())) {
-        app->setPrompter(nullptr);
-    }
-    // The progress window belongs to the main window; it goes first.
-    m_dialoog.reset();
-    m_form2.reset();
-    m_form1.reset();
+    // Before the temporary folder goes.
+    m_test.closeWindows();
 }
 
 QString MainWindowFixture::dataFolder() const {
@@ -135,24 +126,16 @@ bool MainWindowFixture::writeConfig() {
 }
 
 TForm1& MainWindowFixture::create() {
-    m_program = std::make_unique<Program>(prompter, runner, clock);
-    const QHash<QString, QString> env = environment;
-    const EnvironmentLookup lookup = [env](const QString& name) { return env.value(name); };
-    m_form1 =
-        std::make_unique<TForm1>(*m_program, dataFolder() + u"/numarium"_qs, arguments, lookup);
-    m_form2 = std::make_unique<TForm2>(*m_program, *m_form1);
-    m_dialoog = std::make_unique<TFormDialoog>(m_form1.get());
-    m_form1->setCompanions(m_form2.get(), m_dialoog.get());
-    return *m_form1;
+    return m_test.makeWindows(dataFolder(), arguments, environment);
 }
 
 TForm1& MainWindowFixture::start() {
-    if (!m_form1) {
+    if (!m_test.hasWindows()) {
         create();
     }
-    m_form1->show();
+    form().show();
     settle();
-    return *m_form1;
+    return form();
 }
 
 void MainWindowFixture::settle() {
@@ -169,16 +152,17 @@ void MainWindowFixture::trigger(QAction* action) {
 }
 
 void MainWindowFixture::clickRow(int row) {
-    QTableView* grid = m_form1->StringGrid1;
-    const QModelIndex index = m_form1->gridModel->index(row, 0);
+    QTableView* grid = form().StringGrid1;
+    const QModelIndex index = form().gridModel->index(row, 0);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
 QStringList MainWindowFixture::column(int column) const {
     QStringList texts;
-    for (int row = 0; row < m_form1->gridModel->rowCount(); ++row) {
-        texts << m_form1->gridModel->cell(row, column);
+    const CatalogueGridModel* model = m_test.form1().gridModel;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->cell(row, column);
     }
     return texts;
 }

@@ -4,9 +4,7 @@
 // process runner.
 #pragma once
 
-#include "FakeProcessRunner.h"
-#include "FakePrompter.h"
-#include "core/Clock.h"
+#include "TestProgram.h"
 #include "core/Folders.h"
 #include "core/Settings.h"
 
@@ -44,6 +42,9 @@ private:
 };
 
 class MainWindowFixture final {
+    // First, so that the public references below name its members.
+    TestProgram m_test;
+
 public:
     MainWindowFixture();
     ~MainWindowFixture();
@@ -87,10 +88,10 @@ public:
     numarium::TForm1& create();
     // create() when needed, then shows the main window and lets its start-up run.
     numarium::TForm1& start();
-    numarium::TForm1& form() { return *m_form1; }
-    numarium::TForm2& collectionWindow() { return *m_form2; }
-    numarium::TFormDialoog& progressWindow() { return *m_dialoog; }
-    numarium::Program& program() { return *m_program; }
+    numarium::TForm1& form() { return m_test.form1(); }
+    numarium::TForm2& collectionWindow() { return *m_test.form2(); }
+    numarium::TFormDialoog& progressWindow() { return *m_test.progress(); }
+    numarium::Program& program() { return m_test.program; }
 
     // Lets posted events and timers run for a moment.
     static void settle();
@@ -102,19 +103,15 @@ public:
     // The texts of one column of the main grid, top to bottom.
     QStringList column(int column) const;
 
-    FakePrompter prompter;
-    FakeProcessRunner runner;
-    numarium::Clock clock;
+    FakePrompter& prompter = m_test.prompter;
+    FakeProcessRunner& runner = m_test.runner;
+    numarium::Clock& clock = m_test.clock;
     // Every information text and every modal window, in the order they appeared.
     QStringList timeline;
     ModalCloser modals{timeline};
 
 private:
     QTemporaryDir m_root;
-    std::unique_ptr<numarium::Program> m_program;
-    std::unique_ptr<numarium::TForm1> m_form1;
-    std::unique_ptr<numarium::TForm2> m_form2;
-    std::unique_ptr<numarium::TFormDialoog> m_dialoog;
 };
 
 // Whether one of the browser programs the start-up looks for exists on this machine

@@ -1,8 +1,7 @@
 // The catalogue chooser offscreen: the countries and catalogue rows of both locations,
 // OK loading the chosen catalogue into the main window, Cancel leaving everything alone.
-#include "FakeProcessRunner.h"
-#include "FakePrompter.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestRegistry.h"
 #include "core/ConfigFile.h"
 #include "windows/Coins.h"
@@ -80,12 +79,7 @@ class KiesCatalogusNieuwTest final : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<numtest::FakePrompter> m_prompter;
-    std::unique_ptr<numtest::FakeProcessRunner> m_runner;
-    Clock m_clock;
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TFormDialoog> m_progress;
+    std::unique_ptr<numtest::TestProgram> m_test;
 
     QString dataFolder() const { return m_dir->path(); }
     QString catalogueFolder() const { return m_dir->path() + u"/Catalogus/"_qs; }
@@ -93,7 +87,7 @@ class KiesCatalogusNieuwTest final : public QObject {
 
     std::unique_ptr<TFormKiesCatalogusNieuw> chooser() {
         return std::make_unique<TFormKiesCatalogusNieuw>(
-            *m_form, CatalogueLocations{catalogueFolder(), sharedFolder()});
+            m_test->form1(), CatalogueLocations{catalogueFolder(), sharedFolder()});
     }
 
     // Two Dutch catalogues whose file order is the reverse of their date order, a Belgian
@@ -126,22 +120,14 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_prompter = std::make_unique<numtest::FakePrompter>();
-        m_runner = std::make_unique<numtest::FakeProcessRunner>();
-        m_program = std::make_unique<Program>(*m_prompter, *m_runner, m_clock);
-        const EnvironmentLookup noEnvironment = [](const QString&) { return QString(); };
-        m_form = std::make_unique<TForm1>(*m_program, dataFolder() + u"/numarium"_qs, QStringList(),
-                                          noEnvironment);
-        m_progress = std::make_unique<TFormDialoog>();
-        m_form->setCompanions(nullptr, m_progress.get());
-        m_program->displayRate = 1;
-        m_program->settings.currentCatalogueFile = u"-"_qs;
+        m_test = std::make_unique<numtest::TestProgram>();
+        m_test->makeWindows(dataFolder(), {}, {}, false);
+        m_test->program.displayRate = 1;
+        m_test->program.settings.currentCatalogueFile = u"-"_qs;
         QDir().mkpath(catalogueFolder());
     }
     void cleanup() {
-        m_form.reset();
-        m_progress.reset();
-        m_program.reset();
+        m_test.reset();
         m_dir.reset();
     }
 
@@ -155,7 +141,7 @@ private slots:
         }
         QCOMPARE(countries, (QStringList{u"Nederland"_qs, u"België"_qs, u"Frankrijk"_qs}));
         QCOMPARE(dialog->ListBox1->currentRow(), 0);
-        QVERIFY(m_prompter->informations().isEmpty());
+        QVERIFY(m_test->prompter.informations().isEmpty());
 
         // Showing again starts the list afresh.
         dialog->FormShow();
@@ -218,12 +204,12 @@ private slots:
         // A country without catalogues answers each click once, also a repeated one.
         click(1);
         QCOMPARE(dialog->gridModel->rowCount(), 0);
-        QCOMPARE(m_prompter->informations().size(), 1);
+        QCOMPARE(m_test->prompter.informations().size(), 1);
         click(1);
-        QCOMPARE(m_prompter->informations().size(), 2);
+        QCOMPARE(m_test->prompter.informations().size(), 2);
         click(0);
         QCOMPARE(dialog->gridModel->rowCount(), 1);
-        QCOMPARE(m_prompter->informations().size(), 2);
+        QCOMPARE(m_test->prompter.informations().size(), 2);
         QVERIFY(dialog->BitBtnOK->isEnabled());
     }
 
@@ -239,7 +225,7 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, selected);
         writeStandardLayout();
-        m_program->settings.currentCatalogueFile = current;
+        m_test->program.settings.currentCatalogueFile = current;
         auto dialog = chooser();
         dialog->FormShow();
         QVERIFY(dialog->selectedChoice() != nullptr);
@@ -253,7 +239,7 @@ private slots:
                                 {u"[EN] English"_qs, u"Numarium language file"_qs, u"versie 1"_qs,
                                  u"Nederland;Netherlands"_qs, u"Nederland oud;Netherlands old"_qs,
                                  u"Kies een Catalogus;Choose a catalogue"_qs, u"Datum;Date"_qs}));
-        m_program->setLanguageCode(u"EN"_qs);
+        m_test->program.setLanguageCode(u"EN"_qs);
         auto dialog = chooser();
         dialog->FormShow();
         QCOMPARE(dialog->windowTitle(), u"Choose a catalogue"_qs);
@@ -276,29 +262,30 @@ private slots:
         }
         auto dialog = chooser();
         dialog->FormShow();
-        QCOMPARE(m_prompter->informations(), QStringList{CatalogueChooser::noCataloguesMessage()});
+        QCOMPARE(m_test->prompter.informations(),
+                 QStringList{CatalogueChooser::noCataloguesMessage()});
         QCOMPARE(dialog->gridModel->rowCount(), 0);
         QVERIFY(!dialog->BitBtnOK->isEnabled());
 
         // OK without a catalogue row loads nothing and leaves the main window alone.
-        m_form->ComboBoxJaar1->addItem(u"1900"_qs);
+        m_test->form1().ComboBoxJaar1->addItem(u"1900"_qs);
         dialog->BitBtnOKClick();
-        QCOMPARE(m_program->settings.currentCatalogueFile, u"-"_qs);
-        QCOMPARE(m_form->ComboBoxJaar1->count(), 1);
-        QVERIFY(!QFileInfo::exists(m_program->folders.configPath()));
+        QCOMPARE(m_test->program.settings.currentCatalogueFile, u"-"_qs);
+        QCOMPARE(m_test->form1().ComboBoxJaar1->count(), 1);
+        QVERIFY(!QFileInfo::exists(m_test->program.folders.configPath()));
 
         if (withCountryList) {
             // Each click on the empty country repeats the message.
             dialog->ListBox1Click();
-            QCOMPARE(m_prompter->informations().size(), 2);
+            QCOMPARE(m_test->prompter.informations().size(), 2);
         }
     }
 
     void okLoadsChosenCatalogueAndRemembersIt() {
         writeStandardLayout();
         // Left over from the catalogue shown before: must not survive the switch.
-        m_form->ComboBoxJaar1->addItem(u"1900"_qs);
-        m_form->ComboBoxJaar2->addItem(u"1900"_qs);
+        m_test->form1().ComboBoxJaar1->addItem(u"1900"_qs);
+        m_test->form1().ComboBoxJaar2->addItem(u"1900"_qs);
         auto dialog = chooser();
         dialog->FormShow();
         dialog->StringGrid1->selectRow(1); // C_NL in the shared folder
@@ -308,17 +295,17 @@ private slots:
 
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(m_program->settings.currentCatalogueFile, u"C_NL.enc"_qs);
-        QCOMPARE(m_program->catalogue.path, sharedFolder() + u"C_NL.enc"_qs);
-        QCOMPARE(m_program->catalogue.header.title, u"Nederland gedeeld"_qs);
-        QCOMPARE(m_form->ComboBoxJaar1->findText(u"1900"_qs), -1);
-        QVERIFY(m_form->ComboBoxJaar1->findText(u"1975"_qs) >= 0);
-        QCOMPARE(m_form->ComboBoxHoofd->itemText(0), u"Alle"_qs);
-        QVERIFY(!m_progress->isVisible());
+        QCOMPARE(m_test->program.settings.currentCatalogueFile, u"C_NL.enc"_qs);
+        QCOMPARE(m_test->program.catalogue.path, sharedFolder() + u"C_NL.enc"_qs);
+        QCOMPARE(m_test->program.catalogue.header.title, u"Nederland gedeeld"_qs);
+        QCOMPARE(m_test->form1().ComboBoxJaar1->findText(u"1900"_qs), -1);
+        QVERIFY(m_test->form1().ComboBoxJaar1->findText(u"1975"_qs) >= 0);
+        QCOMPARE(m_test->form1().ComboBoxHoofd->itemText(0), u"Alle"_qs);
+        QVERIFY(!m_test->progress()->isVisible());
 
         // The next start opens the chosen catalogue.
         Settings stored;
-        QCOMPARE(ReadConfig(m_program->folders.configPath(), stored).status,
+        QCOMPARE(ReadConfig(m_test->program.folders.configPath(), stored).status,
                  ConfigReadResult::Status::Read);
         QCOMPARE(stored.currentCatalogueFile, u"C_NL.enc"_qs);
     }
@@ -326,30 +313,30 @@ private slots:
     void okStillLoadsWhenConfigurationCannotBeSaved() {
         writeStandardLayout();
         // A folder where the configuration file belongs cannot be replaced by a file.
-        QVERIFY(QDir().mkpath(m_program->folders.configPath()));
+        QVERIFY(QDir().mkpath(m_test->program.folders.configPath()));
         auto dialog = chooser();
         dialog->FormShow();
         ModalCloser closer;
         dialog->BitBtnOKClick();
-        QCOMPARE(m_prompter->informations().size(), 1);
-        QVERIFY(m_prompter->informations().first().contains(u"Numarium.ini"_qs));
-        QCOMPARE(m_program->catalogue.path, catalogueFolder() + u"B_NL.enc"_qs);
-        QVERIFY(QFileInfo(m_program->folders.configPath()).isDir());
+        QCOMPARE(m_test->prompter.informations().size(), 1);
+        QVERIFY(m_test->prompter.informations().first().contains(u"Numarium.ini"_qs));
+        QCOMPARE(m_test->program.catalogue.path, catalogueFolder() + u"B_NL.enc"_qs);
+        QVERIFY(QFileInfo(m_test->program.folders.configPath()).isDir());
     }
 
     void cancelChangesNothing() {
         writeStandardLayout();
-        m_program->settings.currentCatalogueFile = u"A_NL.enc"_qs;
-        m_form->ComboBoxJaar1->addItem(u"1900"_qs);
+        m_test->program.settings.currentCatalogueFile = u"A_NL.enc"_qs;
+        m_test->form1().ComboBoxJaar1->addItem(u"1900"_qs);
         auto dialog = chooser();
         dialog->FormShow();
         dialog->StringGrid1->selectRow(0);
         QTest::mouseClick(dialog->BitBtnCancel, Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QCOMPARE(m_program->settings.currentCatalogueFile, u"A_NL.enc"_qs);
-        QVERIFY(m_program->catalogue.path.isEmpty());
-        QCOMPARE(m_form->ComboBoxJaar1->count(), 1);
-        QVERIFY(!QFileInfo::exists(m_program->folders.configPath()));
+        QCOMPARE(m_test->program.settings.currentCatalogueFile, u"A_NL.enc"_qs);
+        QVERIFY(m_test->program.catalogue.path.isEmpty());
+        QCOMPARE(m_test->form1().ComboBoxJaar1->count(), 1);
+        QVERIFY(!QFileInfo::exists(m_test->program.folders.configPath()));
     }
 
     void showingTheDialogFillsIt() {

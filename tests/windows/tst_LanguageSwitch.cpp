@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -66,14 +67,19 @@ private slots:
         // What must change, as the user reads it: (shown text, Dutch key).
         auto shown = [&] {
             return QList<std::pair<QString, QString>>{
-                {form.MenuItemBestand->title(), u"Bestand"_qs},
-                {form.MenuItemVoorkeuren->text(), u"Voorkeuren"_qs},
-                {form.MenuItemKwaliteit->text(), u"Kwaliteit"_qs},
-                {form.PopUpBijVerzameling->text(), u"Bij verzameling voegen ..."_qs},
+                {numtest::withoutMnemonic(form.MenuItemBestand->title()), u"Bestand"_qs},
+                {numtest::withoutMnemonic(form.MenuItemVoorkeuren->text()), u"Voorkeuren"_qs},
+                {numtest::withoutMnemonic(form.MenuItemKwaliteit->text()), u"Kwaliteit"_qs},
+                {numtest::withoutMnemonic(form.PopUpBijVerzameling->text()),
+                 u"Bij verzameling voegen ..."_qs},
                 {form.gridModel->headerData(1, Qt::Horizontal).toString(), u"Nom. Waarde"_qs},
                 {form.gridModel->headerData(9, Qt::Horizontal).toString(), u"Opmerking"_qs},
-                {collection.MenuItemMunt->title(), u"Munt"_qs},
-                {collection.MenuItemOpenVerzameling->text(), u"Open verzameling"_qs},
+                {form.LabelMetaal2->text(), u"Goud"_qs},
+                {collection.SpeedButtonSaveVolgorde->toolTip(), u"Huidige volgorde opslaan"_qs},
+                {form.SpeedButton1->toolTip(), u"Bij verzameling voegen ..."_qs},
+                {numtest::withoutMnemonic(collection.MenuItemMunt->title()), u"Munt"_qs},
+                {numtest::withoutMnemonic(collection.MenuItemOpenVerzameling->text()),
+                 u"Open verzameling"_qs},
                 {collection.gridModel->headerData(1, Qt::Horizontal).toString(), u"Land"_qs},
                 {collection.SpeedButtonAddCoin->toolTip(), u"Munt bijvoegen"_qs},
                 {collection.SpeedButton1->accessibleName(), u"Uit verzameling halen"_qs},

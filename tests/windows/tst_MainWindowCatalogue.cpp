@@ -9,8 +9,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -436,24 +438,68 @@ private slots:
         QCOMPARE(form.gridModel->rowCount(), 4);
     }
 
+    // Keys go where the focus is, as they do for a user: a load that leaves no control
+    // with the focus swallows the next key. The window system hands the activation back
+    // after the progress window asynchronously, hence the waits.
+    void keyboardOnlySearchAndFilters() {
+        MainWindowFixture f;
+        TForm1& form = startOn(f, searchCatalogue());
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.StringGrid1->setFocus();
+        const auto press = [](Qt::Key key) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(focused, key);
+        };
+
+        press(Qt::Key_F3);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.EditZoeken, 5000);
+        QTest::keyClicks(QApplication::focusWidget(), u"vict"_qs);
+        press(Qt::Key_Return);
+        QCOMPARE(f.column(0), (QStringList{u"V1"_qs, u"V2"_qs, u"V3"_qs}));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.EditZoeken, 5000);
+        press(Qt::Key_Escape);
+        QVERIFY(!form.PanelZoeken->isVisible());
+        QCOMPARE(form.gridModel->rowCount(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.StringGrid1, 5000);
+
+        // Each arrow key in the head-of-state list chooses the next one and reloads.
+        form.ComboBoxHoofd->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
+        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
+        press(Qt::Key_Down);
+        QCOMPARE(form.ComboBoxHoofd->currentText(), u"Victoria"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
+        press(Qt::Key_Down);
+        QCOMPARE(form.ComboBoxHoofd->currentText(), u"Edward VII"_qs);
+        QCOMPARE(reloads.size(), 2);
+        QCOMPARE(f.column(0), QStringList{u"E1"_qs});
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
+    }
+
     void sorting_data() {
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<int>("indicator"); // the column the heading marks as sorted
+        const int year = CatalogueRow::Year;
+        const int value = CatalogueRow::NominalValue;
         QTest::addRow("by year") << QStringList{u"MenuItemSorteerJaartal"_qs}
-                                 << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs};
+                                 << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs} << year;
         QTest::addRow("by year from the pop-up menu")
             << QStringList{u"MenuItemSorteerJaartal1"_qs}
-            << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs};
+            << QStringList{u"S2"_qs, u"S4"_qs, u"S3"_qs, u"S1"_qs} << year;
         // As text and without regard to case: "10 cent" before "2 cent", "dubbeltje"
         // before "Kwartje".
-        QTest::addRow("by nominal value") << QStringList{u"MenuItemSorteerNomWaarde"_qs}
-                                          << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs};
+        QTest::addRow("by nominal value")
+            << QStringList{u"MenuItemSorteerNomWaarde"_qs}
+            << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs} << value;
         QTest::addRow("by nominal value from the pop-up menu")
             << QStringList{u"MenuItemSorteerNomWaarde1"_qs}
-            << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs};
+            << QStringList{u"S2"_qs, u"S1"_qs, u"S4"_qs, u"S3"_qs} << value;
         QTest::addRow("back to catalogue order")
             << QStringList{u"MenuItemSorteerJaartal"_qs, u"MenuItemSorteerCatalogus1"_qs}
-            << QStringList{u"S1"_qs, u"S2"_qs, u"S3"_qs, u"S4"_qs};
+            << QStringList{u"S1"_qs, u"S2"_qs, u"S3"_qs, u"S4"_qs} << -1;
     }
     void sorting() {
         QFETCH(QStringList, commands);
@@ -475,6 +521,8 @@ private slots:
             MainWindowFixture::trigger(item);
         }
         QCOMPARE(f.column(0), numbers);
+        QFETCH(int, indicator);
+        QCOMPARE(form.StringGrid1->horizontalHeader()->sortIndicatorSection(), indicator);
         QCOMPARE(f.prompter.informations(), QStringList());
     }
 

@@ -40,10 +40,10 @@ const QString PlaceHolderMissing = u"There are files missing <%1/Fotos/No_image_
 // The caption a control shows, whatever kind of control it is.
 QString captionOf(const QObject* form, const QString& name) {
     if (const auto* menu = form->findChild<QMenu*>(name)) {
-        return menu->title();
+        return numtest::withoutMnemonic(menu->title());
     }
     if (const auto* action = form->findChild<QAction*>(name)) {
-        return action->text();
+        return numtest::withoutMnemonic(action->text());
     }
     if (const auto* label = form->findChild<QLabel*>(name)) {
         return label->text();

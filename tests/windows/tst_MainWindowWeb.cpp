@@ -172,7 +172,8 @@ private slots:
         f.runner.startSucceeds = false;
         MainWindowFixture::trigger(form.MenuItemBlog);
         QCOMPARE(f.prompter.informations(),
-                 QStringList{u"Kan het programma niet starten: "_qs + f.browser()});
+                 QStringList{u"Kan het programma niet starten: "_qs + f.browser() +
+                             u"\rNo such file or directory"_qs});
         QVERIFY(form.isEnabled());
     }
 };

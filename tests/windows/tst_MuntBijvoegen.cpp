@@ -3,10 +3,9 @@
 // grade and its catalogue value, the refusal of what the file cannot hold, a failed save
 // and the three photo slots.
 #include "CollectionTestData.h"
-#include "FakeProcessRunner.h"
-#include "FakePrompter.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestRegistry.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
@@ -112,13 +111,7 @@ class MuntBijvoegenTest final : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<numtest::FakePrompter> m_prompter;
-    std::unique_ptr<numtest::FakeProcessRunner> m_runner;
-    Clock m_clock;
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<TFormDialoog> m_progress;
+    std::unique_ptr<numtest::TestProgram> m_test;
     QString m_path;
 
     QString file(const QString& name) const { return m_dir->filePath(name); }
@@ -153,8 +146,8 @@ class MuntBijvoegenTest final : public QObject {
     // Writes the collection, puts its figures in the program and its rows in the list.
     void openCollection(const QList<Record>& records) {
         QVERIFY(numtest::writeFile(m_path, numtest::crlf(fileLines(records))));
-        m_program->settings.collectionPath = m_path;
-        CollectionState& state = m_program->collection;
+        m_test->program.settings.collectionPath = m_path;
+        CollectionState& state = m_test->program.collection;
         state.path = m_path;
         state.owner = u"Jan Peeters"_qs;
         state.description = u"Belgische munten"_qs;
@@ -165,27 +158,28 @@ class MuntBijvoegenTest final : public QObject {
         state.totalCatalogueValue = 0;
         for (const Record& r : records) {
             state.totalCatalogueValue += r.value == u"-" ? 0.0 : 10.0;
-            m_form2->appendCollectionRow(r.row());
+            m_test->form2()->appendCollectionRow(r.row());
         }
-        m_program->collectionLoaded = true;
+        m_test->program.collectionLoaded = true;
     }
 
     // The coin of this list row as the collection window shows it.
     void selectRow(int row) {
-        m_form2->selectRow(row);
-        m_form2->StringGrid1Click();
-        QVERIFY(m_program->selectedCollectionCoin.has_value());
+        m_test->form2()->selectRow(row);
+        m_test->form2()->StringGrid1Click();
+        QVERIFY(m_test->program.selectedCollectionCoin.has_value());
     }
 
     std::unique_ptr<TFormMuntBijvoegen> editor(const QString& mode) {
-        m_program->editorMode = mode;
-        return std::make_unique<TFormMuntBijvoegen>(*m_program, *m_form1, *m_form2);
+        m_test->program.editorMode = mode;
+        return std::make_unique<TFormMuntBijvoegen>(m_test->program, m_test->form1(),
+                                                    *m_test->form2());
     }
 
     QList<QStringList> gridRows() const {
         QList<QStringList> rows;
-        for (int r = 0; r < m_form2->gridModel->rowCount(); ++r) {
-            rows << m_form2->gridModel->rowCells(r);
+        for (int r = 0; r < m_test->form2()->gridModel->rowCount(); ++r) {
+            rows << m_test->form2()->gridModel->rowCells(r);
         }
         return rows;
     }
@@ -197,7 +191,7 @@ class MuntBijvoegenTest final : public QObject {
         bool operator==(const Figures&) const = default;
     };
     Figures figures() const {
-        const CollectionState& s = m_program->collection;
+        const CollectionState& s = m_test->program.collection;
         return {s.coinCount, s.maxCoinNumber, s.totalCatalogueValue};
     }
 
@@ -205,28 +199,17 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_prompter = std::make_unique<numtest::FakePrompter>();
-        m_runner = std::make_unique<numtest::FakeProcessRunner>();
-        m_program = std::make_unique<Program>(*m_prompter, *m_runner, m_clock);
-        const EnvironmentLookup noEnvironment = [](const QString&) { return QString(); };
-        m_form1 = std::make_unique<TForm1>(*m_program, m_dir->path() + u"/numarium"_qs,
-                                           QStringList(), noEnvironment);
-        m_form2 = std::make_unique<TForm2>(*m_program, *m_form1);
-        m_progress = std::make_unique<TFormDialoog>();
-        m_form1->setCompanions(m_form2.get(), m_progress.get());
-        m_program->displayRate = 1;
-        m_program->settings.currentCatalogueFile = u"Belgie.enc"_qs;
-        m_program->catalogue.path = m_dir->path() + u"/Catalogus/Belgie.enc"_qs;
-        m_program->catalogue.header.date = u"01-03-2024"_qs;
-        m_program->catalogue.currentCoin = catalogueCoin();
+        m_test = std::make_unique<numtest::TestProgram>();
+        m_test->makeWindows(m_dir->path());
+        m_test->program.displayRate = 1;
+        m_test->program.settings.currentCatalogueFile = u"Belgie.enc"_qs;
+        m_test->program.catalogue.path = m_dir->path() + u"/Catalogus/Belgie.enc"_qs;
+        m_test->program.catalogue.header.date = u"01-03-2024"_qs;
+        m_test->program.catalogue.currentCoin = catalogueCoin();
         m_path = file(u"munten.ccf"_qs);
     }
     void cleanup() {
-        m_form1->setCompanions(nullptr, nullptr);
-        m_form2.reset();
-        m_form1.reset();
-        m_progress.reset();
-        m_program.reset();
+        m_test.reset();
         m_dir.reset();
     }
 
@@ -236,7 +219,7 @@ private slots:
         auto dialog = editor(u"BIJVOEGEN"_qs);
         dialog->show();
         QCOMPARE(dialog->windowTitle(), u"Munt bijvoegen"_qs);
-        QCOMPARE(dialog->BitBtnOK->text(), u"Toevoegen"_qs);
+        QCOMPARE(numtest::withoutMnemonic(dialog->BitBtnOK->text()), u"Toevoegen"_qs);
         QCOMPARE(dialog->LabelEigenaar->text(), u"Jan Peeters"_qs);
         QCOMPARE(dialog->LabelOmschrijving->text(), u"Belgische munten"_qs);
         QCOMPARE(dialog->LabelCurrency->text(), u"€"_qs);
@@ -259,7 +242,7 @@ private slots:
 
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
-        QVERIFY(m_prompter->informations().isEmpty());
+        QVERIFY(m_test->prompter.informations().isEmpty());
         // After the last record, before the catalogue section, whose stamp is refreshed.
         QStringList expected = header();
         for (const Record& r : records) {
@@ -315,9 +298,9 @@ private slots:
         QFETCH(double, collectionRate);
         QFETCH(QString, value);
         openCollection({});
-        m_program->catalogue.currentCoin.priceZFr = priceZFr;
-        m_program->displayRate = displayRate;
-        m_program->collection.rate = collectionRate;
+        m_test->program.catalogue.currentCoin.priceZFr = priceZFr;
+        m_test->program.displayRate = displayRate;
+        m_test->program.collection.rate = collectionRate;
         auto dialog = editor(mode);
         dialog->show();
         QStringList grades;
@@ -338,7 +321,7 @@ private slots:
         const QByteArray gradeAndValue =
             "\r\n" + QByteArray::number(grade + 1) + ";\r\n99,50;1\r\n";
         QVERIFY(numtest::readFile(m_path).contains(gradeAndValue));
-        QCOMPARE(m_program->collection.totalCatalogueValue, 99.5);
+        QCOMPARE(m_test->program.collection.totalCatalogueValue, 99.5);
     }
 
     void addsAnOwnCoinToAnEmptyCollection() {
@@ -405,7 +388,7 @@ private slots:
         auto dialog = editor(u"EDIT"_qs);
         dialog->show();
         QCOMPARE(dialog->windowTitle(), u"Munt aanpassen"_qs);
-        QCOMPARE(dialog->BitBtnOK->text(), u"Opslaan"_qs);
+        QCOMPARE(numtest::withoutMnemonic(dialog->BitBtnOK->text()), u"Opslaan"_qs);
         QCOMPARE(dialog->EditMuntCode->text(), u"KM 9"_qs);
         QCOMPARE(dialog->EditMuntLand->text(), u"Frankrijk"_qs);
         QCOMPARE(dialog->EditKwaliteitExtra->text(), u"mooi"_qs);
@@ -430,7 +413,7 @@ private slots:
         QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
 
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QVERIFY(m_prompter->informations().isEmpty());
+        QVERIFY(m_test->prompter.informations().isEmpty());
         four.description = u"Marianne"_qs;
         four.grade = u"7"_qs;
         four.value = u"12,50"_qs;
@@ -543,12 +526,12 @@ private slots:
         auto dialog = editor(u"BIJVOEGEN"_qs);
         dialog->show();
         dialog->EditAantalMunten->setText(count);
-        m_prompter->questionAnswers.enqueue(answer);
+        m_test->prompter.questionAnswers.enqueue(answer);
         dialog->BitBtnOKClick();
-        QCOMPARE(m_prompter->questions(),
+        QCOMPARE(m_test->prompter.questions(),
                  asked ? QStringList{count + u" munten toevoegen?"_qs} : QStringList());
         QCOMPARE(figures().coinCount, 3 + added);
-        QCOMPARE(m_form2->gridModel->rowCount(), 3 + added);
+        QCOMPARE(m_test->form2()->gridModel->rowCount(), 3 + added);
         if (added == 0) {
             QCOMPARE(numtest::readFile(m_path), before);
             QVERIFY(dialog->isVisible()); // the count can be put right
@@ -607,9 +590,9 @@ private slots:
         QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
 
         // One message, naming the field to put right.
-        QCOMPARE(m_prompter->informations().size(), 1);
-        QVERIFY2(m_prompter->informations().first().endsWith(naming),
-                 qPrintable(m_prompter->informations().first()));
+        QCOMPARE(m_test->prompter.informations().size(), 1);
+        QVERIFY2(m_test->prompter.informations().first().endsWith(naming),
+                 qPrintable(m_test->prompter.informations().first()));
         QVERIFY(dialog->isVisible());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(dialog->PageControl1->currentWidget()->objectName(), page);
@@ -653,9 +636,9 @@ private slots:
         }
         const QString expected = diskFull ? QString::fromLocal8Bit(std::strerror(EFBIG))
                                           : u"Verzameling niet gevonden"_qs;
-        QCOMPARE(m_prompter->informations().size(), 1);
-        QVERIFY2(m_prompter->informations().first().contains(expected),
-                 qPrintable(m_prompter->informations().first()));
+        QCOMPARE(m_test->prompter.informations().size(), 1);
+        QVERIFY2(m_test->prompter.informations().first().contains(expected),
+                 qPrintable(m_test->prompter.informations().first()));
         QVERIFY(dialog->isVisible());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(dialog->EditMuntOmschrijving->text(), u"Nieuwe omschrijving"_qs);
@@ -700,7 +683,7 @@ private slots:
         dialog->show();
         dialog->PageControl1->setCurrentWidget(dialog->TabSheetFotos);
         for (const QString& name : names) {
-            m_prompter->openFileAnswers.enqueue(file(name));
+            m_test->prompter.openFileAnswers.enqueue(file(name));
         }
         for (int i = 0; i < 3; ++i) {
             QTest::mouseClick(dialog->BitBtnFotoToevoegen, Qt::LeftButton);
@@ -712,7 +695,7 @@ private slots:
         // A fourth photo has nowhere to go.
         QTest::mouseClick(dialog->BitBtnFotoToevoegen, Qt::LeftButton);
         QCOMPARE(dialog->photoSlot(3).path, file(u"drie.png"_qs));
-        QCOMPARE(m_prompter->openFileAnswers.size(), 1);
+        QCOMPARE(m_test->prompter.openFileAnswers.size(), 1);
 
         QTest::mouseClick(dialog->Image2, Qt::LeftButton);
         QCOMPARE(dialog->selectedSlot(), 2);
@@ -759,14 +742,14 @@ private slots:
         openCollection({});
         auto dialog = editor(u"NIEUW"_qs);
         dialog->show();
-        m_prompter->openFileAnswers.enqueue(answer.size() > 4 ? file(answer) : answer);
+        m_test->prompter.openFileAnswers.enqueue(answer.size() > 4 ? file(answer) : answer);
         dialog->BitBtnFotoToevoegenClick();
         QVERIFY(!dialog->photoSlot(1).present);
         QVERIFY(dialog->photoSlot(1).path.isEmpty());
         QCOMPARE(dialog->selectedSlot(), 0);
-        QCOMPARE(m_prompter->informations().size(), complains ? 1 : 0);
+        QCOMPARE(m_test->prompter.informations().size(), complains ? 1 : 0);
         if (complains) {
-            QVERIFY(m_prompter->informations().first().contains(file(answer)));
+            QVERIFY(m_test->prompter.informations().first().contains(file(answer)));
         }
     }
 
@@ -796,7 +779,7 @@ private slots:
                                 {u"[EN] English"_qs, u"Numarium language file"_qs, u"versie 1"_qs,
                                  u"België;Belgium"_qs, u"Leopold I;Leopold the First"_qs,
                                  u"Riet;Reeded"_qs, u"Zeldzaam;Rare"_qs, u"Zilver;Silver"_qs}));
-        m_program->setLanguageCode(u"EN"_qs);
+        m_test->program.setLanguageCode(u"EN"_qs);
         Record record;
         record.edgeLine = u"Riet;Zeldzaam"_qs;
         openCollection({record});
@@ -825,7 +808,7 @@ private slots:
                                      u"Land;Country"_qs, u"Algemeen;General"_qs,
                                      u"Toevoegen;Add"_qs, u"België;Belgium"_qs, u"Goud;Gold"_qs,
                                      u"Fraai/Zeer Fraai;Fine/Very fine"_qs, u"Zeldzaam;Rare"_qs}));
-        m_program->setLanguageCode(u"EN"_qs);
+        m_test->program.setLanguageCode(u"EN"_qs);
         openCollection({});
         auto dialog = editor(u"BIJVOEGEN"_qs);
         dialog->show();
@@ -833,7 +816,7 @@ private slots:
         QCOMPARE(dialog->PageControl1->tabText(0), u"General"_qs);
         QCOMPARE(dialog->LabelMuntLand->text(), u"Country:"_qs);
         QCOMPARE(dialog->LabelMuntVaria->text(), u"Varia:"_qs);
-        QCOMPARE(dialog->BitBtnOK->text(), u"Add"_qs);
+        QCOMPARE(numtest::withoutMnemonic(dialog->BitBtnOK->text()), u"Add"_qs);
         QCOMPARE(dialog->EditMuntLand->text(), u"Belgium"_qs);
         QCOMPARE(dialog->EditMuntMetaal->text(), u"Gold"_qs);
         QCOMPARE(dialog->EditMuntVaria->text(), u"Rare"_qs);
@@ -843,7 +826,7 @@ private slots:
         // The file keeps the grade's number; the list shows its name.
         QVERIFY(numtest::readFile(m_path).contains("\r\nBelgium\r\n"));
         QVERIFY(numtest::readFile(m_path).contains("\r\n6;\r\n15,00;1\r\n"));
-        QCOMPARE(m_form2->gridModel->cell(0, 5), u"Fine/Very fine"_qs);
+        QCOMPARE(m_test->form2()->gridModel->cell(0, 5), u"Fine/Very fine"_qs);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestRegistry.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
@@ -216,8 +217,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), caption);
-        QCOMPARE(form.BitBtnOpslaan->text(), button);
-        QCOMPARE(form.BitBtnCancel->text(), u"Annuleren"_qs);
+        QCOMPARE(numtest::withoutMnemonic(form.BitBtnOpslaan->text()), button);
+        QCOMPARE(numtest::withoutMnemonic(form.BitBtnCancel->text()), u"Annuleren"_qs);
         QCOMPARE(form.LabelEigenaar->text(), u"Eigenaar van de verzameling:"_qs);
         QCOMPARE(form.LabelOmschrijving->text(), u"Omschrijving verzameling:"_qs);
         QCOMPARE(form.LabelMunt->text(), u"Opslaan in deze munt:"_qs);

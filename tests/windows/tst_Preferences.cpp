@@ -272,7 +272,9 @@ private slots:
                 return false;
             }
         } watch;
-        watch.onShow = [&] { menuAtLoad << form.MenuItemBestand->title(); };
+        watch.onShow = [&] {
+            menuAtLoad << numtest::withoutMnemonic(form.MenuItemBestand->title());
+        };
         f.progressWindow().installEventFilter(&watch);
 
         withPreferences(f, [&](TFormTaal& w) {
@@ -289,7 +291,7 @@ private slots:
         QCOMPARE(withoutPreferences(f.timeline), expected);
         QCOMPARE(menuAtLoad,
                  menuDuringReload.isEmpty() ? QStringList() : QStringList{menuDuringReload});
-        QCOMPARE(form.MenuItemBestand->title(),
+        QCOMPARE(numtest::withoutMnemonic(form.MenuItemBestand->title()),
                  language.startsWith(u"[EN]") ? u"File"_qs : u"Bestand"_qs);
         QCOMPARE(form.statusText(2), statusCurrency);
     }

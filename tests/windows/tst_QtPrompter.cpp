@@ -95,6 +95,28 @@ private slots:
             QCOMPARE(numtest::readFile(existing), QByteArray("[1\r\n"));
         }
     }
+
+    void questionAnswersInTheUsersLanguage() {
+        QStringList captions;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                for (QAbstractButton* button : box->buttons()) {
+                    captions << button->text();
+                }
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answer.start(20);
+
+        QtPrompter prompter;
+        prompter.setTranslator([](const QString& dutch) {
+            return dutch == u"Ja" ? u"Oui"_qs : dutch == u"Nee" ? u"Non"_qs : dutch;
+        });
+        QVERIFY(prompter.question(u"Opslaan?"_qs));
+        captions.sort();
+        QCOMPARE(captions, (QStringList{u"&Non"_qs, u"&Oui"_qs}));
+    }
 };
 
 NUMARIUM_TEST(QtPrompterTest)

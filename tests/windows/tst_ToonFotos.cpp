@@ -3,6 +3,7 @@
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestRegistry.h"
 #include "windows/PhotoView.h"
 #include "windows/Program.h"
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(widthOf(viewer.Image1), large);
         QVERIFY(m_prompter.informations().isEmpty());
         QCOMPARE(viewer.windowTitle(), u"Overzicht fotos"_qs);
-        QCOMPARE(viewer.BitBtn1->text(), u"Sluiten"_qs);
+        QCOMPARE(numtest::withoutMnemonic(viewer.BitBtn1->text()), u"Sluiten"_qs);
         QVERIFY(viewer.windowState() & Qt::WindowMaximized);
 
         QTest::mouseClick(viewer.BitBtn1, Qt::LeftButton);
@@ -173,7 +174,7 @@ private slots:
         selectCoinWithPhotos({});
         TFormToonFotos viewer(*m_program);
         QCOMPARE(viewer.windowTitle(), u"Photo overview"_qs);
-        QCOMPARE(viewer.BitBtn1->text(), u"Close"_qs);
+        QCOMPARE(numtest::withoutMnemonic(viewer.BitBtn1->text()), u"Close"_qs);
     }
 };
 

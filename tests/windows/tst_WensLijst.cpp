@@ -2,10 +2,9 @@
 // at once, moves that wait for the order to be stored, and writes that fail on a full disk
 // without touching the file or the list.
 #include "CollectionTestData.h"
-#include "FakeProcessRunner.h"
-#include "FakePrompter.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestRegistry.h"
 #include "windows/Program.h"
 #include "windows/wenslijst.h"
@@ -57,10 +56,7 @@ class WensLijstTest final : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<numtest::FakePrompter> m_prompter;
-    std::unique_ptr<numtest::FakeProcessRunner> m_runner;
-    Clock m_clock;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<numtest::TestProgram> m_test;
     QString m_file;
 
     // The window shown on the collection at m_file, holding these lines.
@@ -68,8 +64,8 @@ class WensLijstTest final : public QObject {
         if (!numtest::writeLines(m_file, lines)) {
             return nullptr;
         }
-        m_program->settings.collectionPath = m_file;
-        auto window = std::make_unique<TFormWensLijst>(*m_program);
+        m_test->program.settings.collectionPath = m_file;
+        auto window = std::make_unique<TFormWensLijst>(m_test->program);
         window->FormShow();
         return window;
     }
@@ -89,13 +85,11 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_prompter = std::make_unique<numtest::FakePrompter>();
-        m_runner = std::make_unique<numtest::FakeProcessRunner>();
-        m_program = std::make_unique<Program>(*m_prompter, *m_runner, m_clock);
+        m_test = std::make_unique<numtest::TestProgram>();
         m_file = m_dir->filePath(u"munten.ccf"_qs);
     }
     void cleanup() {
-        m_program.reset();
+        m_test.reset();
         m_dir.reset();
     }
 
@@ -103,8 +97,8 @@ private slots:
         QVERIFY(QFile::copy(
             QStringLiteral(NUMARIUM_FIXTURES_DIR) + u"/collection/three-coins.ccf"_qs, m_file));
         const QByteArray original = numtest::readFile(m_file);
-        m_program->settings.collectionPath = m_file;
-        TFormWensLijst window(*m_program);
+        m_test->program.settings.collectionPath = m_file;
+        TFormWensLijst window(m_test->program);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -116,7 +110,7 @@ private slots:
         QVERIFY(window.SpeedButtonDown->isEnabled());
         QVERIFY(!window.SpeedButtonOpslaan->isEnabled());
         QVERIFY(window.SpeedButtonSluiten->isEnabled());
-        QVERIFY(m_prompter->asked.isEmpty());
+        QVERIFY(m_test->prompter.asked.isEmpty());
         QCOMPARE(numtest::readFile(m_file), original);
 
         // Showing again reads the list afresh.
@@ -148,10 +142,10 @@ private slots:
             QVERIFY(numtest::writeLines(m_file, lines));
         }
         const QByteArray original = numtest::readFile(m_file);
-        m_program->settings.collectionPath = collectionOpen ? m_file : QString();
-        TFormWensLijst window(*m_program);
+        m_test->program.settings.collectionPath = collectionOpen ? m_file : QString();
+        TFormWensLijst window(m_test->program);
         window.FormShow();
-        QCOMPARE(m_prompter->informations(), messages);
+        QCOMPARE(m_test->prompter.informations(), messages);
         QCOMPARE(window.ListBox1->count(), 0);
         QVERIFY(!window.SpeedButtonWissen->isEnabled());
         // Nothing to move or remove: the file is left as it was.
@@ -160,7 +154,7 @@ private slots:
         window.SpeedButtonWissenClick();
         QVERIFY(!window.SpeedButtonOpslaan->isEnabled());
         QCOMPARE(numtest::readFile(m_file), original);
-        QVERIFY(m_prompter->questions().isEmpty());
+        QVERIFY(m_test->prompter.questions().isEmpty());
     }
 
     void removingWritesAtOnce_data() {
@@ -200,18 +194,18 @@ private slots:
         auto window = windowOn(collectionLines(header, entries, rest));
         QVERIFY(window);
         select(*window, selected, focused);
-        m_prompter->questionAnswers.enqueue(true);
+        m_test->prompter.questionAnswers.enqueue(true);
 
         QTest::mouseClick(window->SpeedButtonWissen, Qt::LeftButton);
 
-        QCOMPARE(m_prompter->questions(), QStringList{RemoveQuestion});
+        QCOMPARE(m_test->prompter.questions(), QStringList{RemoveQuestion});
         QCOMPARE(window->entries(), remaining);
         QCOMPARE(numtest::readFile(m_file),
                  numtest::crlf(collectionLines(header, remaining, rest)));
         QCOMPARE(filesInFolder(), QStringList{u"munten.ccf"_qs});
         QCOMPARE(window->ListBox1->currentRow(), focusAfter);
         QCOMPARE(window->SpeedButtonWissen->isEnabled(), !remaining.isEmpty());
-        QVERIFY(m_prompter->informations().isEmpty());
+        QVERIFY(m_test->prompter.informations().isEmpty());
         // A removal needs no storing of the order afterwards.
         QVERIFY(!window->SpeedButtonOpslaan->isEnabled());
     }
@@ -232,10 +226,10 @@ private slots:
         if (withSelection) {
             select(*window, {1}, 1);
         } else {
-            m_prompter->questionAnswers.enqueue(true);
+            m_test->prompter.questionAnswers.enqueue(true);
         }
         window->SpeedButtonWissenClick();
-        QCOMPARE(m_prompter->questions(), questions);
+        QCOMPARE(m_test->prompter.questions(), questions);
         QCOMPARE(window->entries(), (QStringList{A, B}));
         QCOMPARE(numtest::readFile(m_file), original);
     }
@@ -303,11 +297,11 @@ private slots:
         const QByteArray head = numtest::crlf(numtest::header080());
         const QByteArray rest = "\r\n" + numtest::crlf(recordsAndCatalogue());
         QVERIFY(numtest::writeFile(m_file, head + latin1 + "\r\n" + B.toUtf8() + "\r\n" + rest));
-        m_program->settings.collectionPath = m_file;
-        TFormWensLijst window(*m_program);
+        m_test->program.settings.collectionPath = m_file;
+        TFormWensLijst window(m_test->program);
         window.FormShow();
         QCOMPARE(window.entries().at(0), QString::fromUtf8(latin1));
-        m_prompter->questionAnswers.enqueue(true);
+        m_test->prompter.questionAnswers.enqueue(true);
         if (removing) {
             select(window, {1}, 1);
             window.SpeedButtonWissenClick();
@@ -336,11 +330,11 @@ private slots:
         window->SpeedButtonUpClick();
         window->SpeedButtonUpClick();
         QCOMPARE(window->entries(), (QStringList{C, A, B}));
-        m_prompter->questionAnswers.enqueue(answer);
+        m_test->prompter.questionAnswers.enqueue(answer);
 
         QTest::mouseClick(window->SpeedButtonOpslaan, Qt::LeftButton);
 
-        QCOMPARE(m_prompter->questions(), QStringList{StoreQuestion});
+        QCOMPARE(m_test->prompter.questions(), QStringList{StoreQuestion});
         QCOMPARE(numtest::readFile(m_file),
                  answer ? numtest::crlf(
                               collectionLines(convertedHeader(), {C, A, B}, recordsAndCatalogue()))
@@ -366,7 +360,7 @@ private slots:
             window->SpeedButtonDownClick();
         }
         const QStringList shown = window->entries();
-        m_prompter->questionAnswers.enqueue(true);
+        m_test->prompter.questionAnswers.enqueue(true);
         {
             numtest::FullDisk full;
             if (removing) {
@@ -376,7 +370,7 @@ private slots:
             }
         }
         // The system's reason is shown; file and list stay as they were.
-        const QStringList shownMessages = m_prompter->informations();
+        const QStringList shownMessages = m_test->prompter.informations();
         QCOMPARE(shownMessages.size(), 1);
         QVERIFY2(shownMessages.first().contains(u"munten.ccf"_qs),
                  qPrintable(shownMessages.first()));
@@ -390,8 +384,8 @@ private slots:
 
     void runsAsAModalWindow() {
         QVERIFY(numtest::writeLines(m_file, collectionLines(numtest::header080(), {A}, {})));
-        m_program->settings.collectionPath = m_file;
-        TFormWensLijst window(*m_program);
+        m_test->program.settings.collectionPath = m_file;
+        TFormWensLijst window(m_test->program);
         QStringList shown;
         QTimer::singleShot(0, &window, [&window, &shown] {
             shown = window.entries();

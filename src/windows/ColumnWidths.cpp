@@ -1,0 +1,94 @@
+#include "ColumnWidths.h"
+
+#include "GridModelBase.h"
+#include "core/Dictionary.h"
+#include "core/LanguageList.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+#include <algorithm>
+
+namespace numarium {
+
+ColumnWidths::ColumnWidths(QTableView* grid, QList<int> configDefaults)
+    : m_grid(grid), m_defaults(std::move(configDefaults)), m_userSized(m_defaults.size(), false) {
+    for (int c = 0; c < m_defaults.size(); ++c) {
+        setWidth(c, m_defaults.at(c));
+    }
+    QHeaderView* header = m_grid->horizontalHeader();
+    QObject::connect(header, &QHeaderView::sectionResized, &m_connections,
+                     [this](int column, int, int) {
+                         // Only a drag counts; the program's own changes and a stretched last
+                         // column do not.
+                         if (m_setting || column >= m_userSized.size() ||
+                             (m_grid->horizontalHeader()->stretchLastSection() &&
+                              column == m_grid->model()->columnCount() - 1)) {
+                             return;
+                         }
+                         m_userSized[column] = true;
+                     });
+}
+
+void ColumnWidths::setWidth(int column, int width) {
+    m_setting = true;
+    m_grid->setColumnWidth(column, width);
+    m_setting = false;
+}
+
+void ColumnWidths::showHeadings(GridModelBase& model, const QStringList& dutch,
+                                Dictionary& dictionary) {
+    QStringList shown;
+    shown.reserve(dutch.size());
+    for (const QString& heading : dutch) {
+        shown << dictionary.Vertaal(heading);
+    }
+    model.setHeadings(shown);
+    m_headings = LanguageList::inEveryLanguage(dictionary.localFolder(), dutch);
+    fit();
+}
+
+void ColumnWidths::fit() {
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    // Room for the margins and the sort indicator a heading may carry.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
+                        8;
+    for (int c = 0; c < m_defaults.size(); ++c) {
+        if (m_userSized.at(c) || header->sectionResizeMode(c) == QHeaderView::Fixed) {
+            continue;
+        }
+        int needed = header->minimumSectionSize();
+        for (const QString& text : m_headings.value(c)) {
+            needed = std::max(needed, metrics.horizontalAdvance(text) + margins);
+        }
+        needed =
+            std::max(needed, static_cast<const QAbstractItemView*>(m_grid)->sizeHintForColumn(c));
+        // The first fit replaces the designed width; later ones only widen, so the
+        // columns do not jump about from one load to the next.
+        if (!m_fitted || needed > m_grid->columnWidth(c)) {
+            setWidth(c, needed);
+        }
+    }
+    m_fitted = true;
+}
+
+void ColumnWidths::apply(std::span<const int> stored) {
+    for (int c = 0; c < m_defaults.size() && c < int(stored.size()); ++c) {
+        const int width = stored[std::size_t(c)];
+        if (width > 0 && width != m_defaults.at(c) &&
+            m_grid->horizontalHeader()->sectionResizeMode(c) != QHeaderView::Fixed) {
+            m_userSized[c] = true;
+            setWidth(c, width);
+        }
+    }
+}
+
+void ColumnWidths::collect(std::span<int> stored) const {
+    for (int c = 0; c < m_defaults.size() && c < int(stored.size()); ++c) {
+        stored[std::size_t(c)] = m_userSized.at(c) ? m_grid->columnWidth(c) : m_defaults.at(c);
+    }
+}
+
+} // namespace numarium

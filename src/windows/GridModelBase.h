@@ -1,0 +1,75 @@
+// What the grids' models share: a heading row, rows appended in batches, and the stable
+// in-place sort by which rows are reordered while selections and the current row
+// (persistent indexes) move with them.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
+namespace numarium {
+
+class GridModelBase : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override {
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
+            return m_headings.value(section);
+        }
+        return QVariant();
+    }
+    void setHeadings(const QStringList& headings) {
+        m_headings = headings;
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+    QString heading(int column) const { return m_headings.value(column); }
+
+protected:
+    // Appends more to rows, announced as one insertion; more is left empty.
+    template <typename Row> void appendRowsTo(std::vector<Row>& rows, std::vector<Row>&& more) {
+        if (more.empty()) {
+            return;
+        }
+        const int first = static_cast<int>(rows.size());
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(more.size()) - 1);
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+        endInsertRows();
+        more.clear();
+    }
+
+    // Orders rows by less; rows that compare equal keep their order.
+    template <typename Row, typename Less> void sortRows(std::vector<Row>& rows, Less less) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return less(rows[a], rows[b]); });
+        std::vector<Row> sorted;
+        sorted.reserve(rows.size());
+        std::vector<int> newPosition(rows.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            sorted.push_back(std::move(rows[order[i]]));
+            newPosition[order[i]] = static_cast<int>(i);
+        }
+        rows = std::move(sorted);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& idx : before) {
+            after << index(newPosition[static_cast<std::size_t>(idx.row())], idx.column());
+        }
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    QStringList m_headings;
+};
+
+} // namespace numarium

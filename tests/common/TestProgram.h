@@ -1,0 +1,62 @@
+// The program context of a window test: a scripted prompter and process runner, a clock
+// and the Program that hands them to the windows, and, when a test asks for them, the
+// long-lived windows made as main() makes them. While it lives, errors a handler does not
+// catch are reported to the scripted prompter instead of a real message box.
+#pragma once
+
+#include "FakeProcessRunner.h"
+#include "FakePrompter.h"
+#include "core/Clock.h"
+#include "windows/Program.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+namespace numarium {
+class TForm1;
+class TForm2;
+class TFormDialoog;
+} // namespace numarium
+
+namespace numtest {
+
+// A caption as the user reads it: without the "&" that marks its keyboard mnemonic.
+inline QString withoutMnemonic(QString caption) {
+    return caption.remove(u'&');
+}
+
+class TestProgram final {
+public:
+    TestProgram();
+    ~TestProgram();
+    TestProgram(const TestProgram&) = delete;
+    TestProgram& operator=(const TestProgram&) = delete;
+
+    FakePrompter prompter;
+    FakeProcessRunner runner;
+    numarium::Clock clock;
+    numarium::Program program{prompter, runner, clock};
+
+    // The main window (its creation handler runs, with programFolder/numarium as the program
+    // file and environment as what it looks up), the collection window when withCollection,
+    // and the progress window. Windows made before are closed first.
+    numarium::TForm1& makeWindows(const QString& programFolder,
+                                  const QStringList& arguments = QStringList(),
+                                  const QHash<QString, QString>& environment = {},
+                                  bool withCollection = true);
+    // Destroys the windows, the progress window first and the main window last.
+    void closeWindows();
+
+    bool hasWindows() const { return m_form1 != nullptr; }
+    numarium::TForm1& form1() const { return *m_form1; }
+    numarium::TForm2* form2() const { return m_form2.get(); }
+    numarium::TFormDialoog* progress() const { return m_progress.get(); }
+
+private:
+    std::unique_ptr<numarium::TForm1> m_form1;
+    std::unique_ptr<numarium::TForm2> m_form2;
+    std::unique_ptr<numarium::TFormDialoog> m_progress;
+};
+
+} // namespace numtest
