@@ -201,6 +201,11 @@ int main(int argc, char** argv) {
             continue;
         }
         QTemporaryDir dir;
+        // With NUMARIUM_BENCH_KEEP set, the synthetic data stays, to profile with it.
+        if (qEnvironmentVariableIsSet("NUMARIUM_BENCH_KEEP")) {
+            dir.setAutoRemove(false);
+            std::printf("data of %s kept in %s\n", area.c_str(), qPrintable(dir.path()));
+        }
         numbench::Context context;
         context.workFolder = dir.path();
         run(context);
