@@ -27,7 +27,9 @@ QByteArray peakResidentKilobytes() {
 
 void ReadyProbe::installIfAsked() {
     if (qEnvironmentVariableIsSet("NUMARIUM_EXIT_WHEN_READY")) {
-        qApp->installEventFilter(new ReadyProbe);
+        auto* probe = new ReadyProbe;
+        probe->setParent(qApp);
+        qApp->installEventFilter(probe);
     }
 }
 
