@@ -1,7 +1,9 @@
-// Collection benchmarks on a synthetic 20 000-coin collection: every file operation against
-// a plain buffered copy of the same file, and the full load against reading its lines.
+// Collection benchmarks on a synthetic 20 000-coin collection: every file rewrite against a
+// synced copy of the same file (the least any durable save must do; these are the targets)
+// and, for information, against a plain copy; the full load against reading its lines.
 #include "Bench.h"
 #include "SyntheticData.h"
+#include "collection/CatalogueReconciler.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionLoader.h"
 #include "collection/WishList.h"
@@ -100,9 +102,6 @@ void report(const char* what, const SaveResult& result) {
 }
 
 void collectionBench(numbench::Context& ctx) {
-    // Every rewrite ends in a sync, whose time varies with the disk; more runs steady the
-    // medians.
-    ctx.runs = 9;
     const QString source = ctx.workFolder + u"/synthetic.ccf"_qs;
     const QString work = ctx.workFolder + u"/work.ccf"_qs;
     const QString copy = ctx.workFolder + u"/copy.ccf"_qs;
@@ -138,6 +137,8 @@ void collectionBench(numbench::Context& ctx) {
     for (int i = 0; i < 25; ++i) {
         entries << u"Synthetica: S-%1 - 1 gulden (1820)  -  1,00  2,00  3,00  4,00"_qs.arg(i);
     }
+    SilentPrompter relinkPrompter;
+    CatalogueReconciler reconciler(relinkPrompter, {}, catalogues, {}, 1.0);
     const std::pair<const char*, std::function<SaveResult()>> operations[] = {
         {"append",
          [&] {
@@ -151,25 +152,33 @@ void collectionBench(numbench::Context& ctx) {
         {"reorder", [&] { return CollectionFile(work).ReorderCoins(oneMoved); }},
         {"reorder.reversed", [&] { return CollectionFile(work).ReorderCoins(reversed); }},
         {"wishlist", [&] { return WishList(work).RewriteWishList(entries); }},
+        {"header",
+         [&] {
+             return CollectionFile(work).RewriteCollectionHeader(
+                 u"Verzamelaar"_qs, u"Synthetische munten"_qs, u"$"_qs);
+         }},
+        // The reconciliation pass that rewrites every linked record: its coins (nine in ten)
+        // and its stamp pointed at another catalogue.
+        {"reconcile.relink",
+         [&] { return reconciler.Relink(work, options.catalogueFileName, u"Anders.enc"_qs); }},
     };
     // What the safe replace alone costs: the whole file written through SafeWriter (temporary
     // file, sync, rename, sync of the folder), nothing parsed. No rewrite can go below it.
     QFile sourceFile(source);
     const QByteArray content =
         sourceFile.open(QIODevice::ReadOnly) ? sourceFile.readAll() : QByteArray();
-    ctx.ratio(
+    const auto synced = [&] { syncedCopy(source, copy); };
+    ctx.info(
         u"collection.safe_replace_floor"_qs,
-        [&] { report("safeWriteFile", safeWriteFile(work, content)); }, baselineCopy, 3.0, reset);
-    // Every operation ends in a synced, atomic replace of the file. Against a plain copy
-    // that is never synced, the sync alone can exceed the limit on a slow disk, so each
-    // operation is also set against the same copy synced.
+        [&] { report("safeWriteFile", safeWriteFile(work, content)); }, synced, reset);
+    // Every operation ends in a synced, atomic replace of the file; its target is set against
+    // the same copy synced. Against a plain copy that is never synced the sync alone costs
+    // several times the copy, so that figure is printed for information only.
     for (const auto& [name, run] : operations) {
         const QString op = QString::fromLatin1(name);
         const auto measured = [&, name = name, run = run] { report(name, run()); };
-        ctx.ratio(u"collection."_qs + op, measured, baselineCopy, 3.0, reset);
-        ctx.ratio(
-            u"collection."_qs + op + u".synced_baseline"_qs, measured,
-            [&] { syncedCopy(source, copy); }, 3.0, reset);
+        ctx.ratio(u"collection."_qs + op, measured, synced, 2.0, reset);
+        ctx.info(u"collection."_qs + op + u".plain_copy"_qs, measured, baselineCopy, reset);
     }
 
     SilentPrompter prompter;
@@ -180,7 +189,7 @@ void collectionBench(numbench::Context& ctx) {
     qsizetype rows = 0;
     const auto load = [&] { rows += loader.LoadCollection(work).rows.size(); };
     ctx.ratio(
-        u"collection.load"_qs, load, [&] { rows += readLines(work); }, 3.0, reset);
+        u"collection.load"_qs, load, [&] { rows += readLines(work); }, 2.0, reset);
     if (prompter.asked > 0) {
         std::fprintf(stderr, "collection bench: the load asked %d questions\n", prompter.asked);
     }

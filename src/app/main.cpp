@@ -1,4 +1,5 @@
 // Numarium: a world coin catalogue and collection manager.
+#include "ReadyProbe.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/Dialoog.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QtProcessRunner runner;
     Clock clock;
     app.setPrompter(&prompter);
+    ReadyProbe::installIfAsked();
     Program program(prompter, runner, clock);
     prompter.setTranslator([&program](const QString& dutch) { return program.Vertaal(dutch); });
 

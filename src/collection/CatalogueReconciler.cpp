@@ -9,6 +9,7 @@
 #include "core/Prompter.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace numarium {
 
@@ -24,6 +25,33 @@ constexpr char RelinkedDate[] = "01-01-0001";
 // The file-name part of a record's catalogue link.
 QString linkName(const CollectionPiece& record) {
     return CatalogueEdition::fileNamePart(record.text(1));
+}
+
+// Whether a record's catalogue link names this catalogue by its file-name part, as
+// linkName() compares, without decoding the line: the link of nearly every record of a
+// large collection is compared here.
+bool linksTo(const CollectionPiece& record, const QString& name, QByteArrayView nameBytes) {
+    if (!record.hasLine(1)) {
+        return name.isEmpty();
+    }
+    const QByteArrayView link = record.line(1);
+    const qsizetype cut = std::max(link.lastIndexOf('/'), link.lastIndexOf('\\'));
+    const QByteArrayView part = link.sliced(cut + 1);
+    if (part == nameBytes) {
+        return true;
+    }
+    // Bytes that are no valid UTF-8 may still read as the same text.
+    const bool ascii = std::all_of(part.begin(), part.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !ascii && QString::fromUtf8(part) == name;
+}
+
+// Writes a record with another link line and every other line as it was.
+void writeWithLink(CollectionRewrite& rewrite, const CollectionPiece& record, QByteArrayView link) {
+    rewrite.writeLine(record.line(0));
+    rewrite.writeLine(link);
+    const qsizetype rest = record.line(0).size() + 2 + record.line(1).size() + 2;
+    rewrite.writeRaw(record.bytes().sliced(rest));
 }
 
 bool isValidName(const QString& name) {
@@ -159,10 +187,14 @@ SaveResult CatalogueReconciler::Relink(const QString& collectionPath, const QStr
     }
     const QByteArray newLink = newName.toUtf8();
     const QByteArray newStamp = newLink + ';' + RelinkedDate;
+    const QByteArray oldBytes = oldName.toUtf8();
     CollectionPiece piece;
     while (rewrite.next(piece)) {
-        if (piece.kind == Kind::Record && linkName(piece) == oldName) {
-            piece.setLine(1, newLink);
+        if (piece.kind == Kind::Record && linksTo(piece, oldName, oldBytes)) {
+            if (piece.lineCount() > 1) {
+                writeWithLink(rewrite, piece, newLink);
+                continue;
+            }
         } else if (piece.kind == Kind::StampLine) {
             const auto stamp = CatalogueStamp::parse(piece.line());
             if (stamp && stamp->fileName == oldName) {
@@ -180,10 +212,14 @@ SaveResult CatalogueReconciler::Unlink(const QString& collectionPath, const QStr
     if (!rewrite.begin()) {
         return SaveResult::failure(rewrite.error());
     }
+    const QByteArray oldBytes = oldName.toUtf8();
     CollectionPiece piece;
     while (rewrite.next(piece)) {
-        if (piece.kind == Kind::Record && linkName(piece) == oldName) {
-            piece.setLine(1, QByteArrayView());
+        if (piece.kind == Kind::Record && linksTo(piece, oldName, oldBytes)) {
+            if (piece.lineCount() > 1) {
+                writeWithLink(rewrite, piece, QByteArrayView());
+                continue;
+            }
         } else if (piece.kind == Kind::StampLine) {
             const auto stamp = CatalogueStamp::parse(piece.line());
             if (stamp && stamp->fileName == oldName) {

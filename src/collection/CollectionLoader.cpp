@@ -136,7 +136,7 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
     SafeWriter::removeStaleTemporaries(target, QDateTime::currentMSecsSinceEpoch());
 
     QString error;
-    const auto contents = CollectionReader::read(path, translator(), {}, &error);
+    auto contents = CollectionReader::read(path, translator(), {}, &error);
     if (!contents) {
         return fail(error);
     }
@@ -152,10 +152,12 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
     state.coinCount = contents->coinCount;
     state.maxCoinNumber = contents->maxCoinNumber;
     state.totalCatalogueValue = contents->totalCatalogueValue;
-    result.rows = contents->rows;
+    // Moved, not shared: a shared list is copied row by row by the first write access,
+    // which showed as a fifth of a large load in the profile.
+    result.rows = std::move(contents->rows);
     result.filters = filterLists(*contents);
     if (!result.rows.isEmpty()) {
-        result.selected = FetchCoin(path, result.rows.first().number);
+        result.selected = FetchCoin(path, result.rows.constFirst().number);
     }
     result.status = CollectionLoadResult::Status::Loaded;
 
@@ -193,9 +195,9 @@ QList<CollectionRow> CollectionLoader::ReloadFiltered(const QString& path,
     if (!QFileInfo(path).isFile()) {
         return {};
     }
-    const auto contents = CollectionReader::read(
+    auto contents = CollectionReader::read(
         path, translator(), [&](const CollectionRow& row) { return filter.passes(row); });
-    return contents ? contents->rows : QList<CollectionRow>();
+    return contents ? std::move(contents->rows) : QList<CollectionRow>();
 }
 
 std::optional<FetchedCoin> CollectionLoader::FetchCoin(const QString& path, int number) {

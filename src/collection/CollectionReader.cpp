@@ -185,8 +185,10 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
                                                          const Translator& translate,
                                                          const RowFilter& keep, QString* error) {
     CollectionScanner scanner(path);
-    // A record takes some 200 bytes; growing the list row by row costs more than a guess.
-    const qsizetype expected = std::min<qint64>(QFileInfo(path).size() / 200, 1 << 20);
+    // A record takes some 200 bytes. A guess too low makes the list grow once near the end,
+    // which moves every row and showed as a sixth of a large load in the profile; room for
+    // more rows than come costs only address space, since untouched pages take no memory.
+    const qsizetype expected = std::min<qint64>(QFileInfo(path).size() / 128, 1 << 20);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
             *error = path + u": "_qs + scanner.errorString();

@@ -50,10 +50,13 @@ bool CollectionRewrite::begin() {
 
 void CollectionRewrite::flushOut() {
     if (!m_out.isEmpty()) {
-        // The writer takes the block over as it is; a new one is started here.
+        // The writer takes the block over as it is; the next one reuses the memory of a
+        // block already written where there is one.
         m_writer->write(m_out);
-        m_out = QByteArray();
-        m_out.reserve(BlockSize + 4096);
+        m_out = m_writer->spareBlock();
+        if (m_out.capacity() < BlockSize + 4096) {
+            m_out.reserve(BlockSize + 4096);
+        }
     }
 }
 

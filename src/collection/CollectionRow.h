@@ -45,3 +45,6 @@ struct CollectionRow {
 };
 
 } // namespace numarium
+
+// Rows move by memcpy when a list of 20 000 of them grows.
+Q_DECLARE_TYPEINFO(numarium::CollectionRow, Q_RELOCATABLE_TYPE);

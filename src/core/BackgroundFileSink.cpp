@@ -7,8 +7,12 @@
 namespace numarium {
 
 namespace {
-// Enough to keep the disk busy; little enough that a slow disk does not fill the memory.
-constexpr std::size_t MaxQueuedBlocks = 8;
+// Enough to keep the disk busy; little enough that a slow disk does not fill the memory,
+// and that written blocks come back to the caller (takeSpare) soon: with a long queue a
+// caller faster than the disk got fresh memory for nearly every block of a large file.
+constexpr std::size_t MaxQueuedBlocks = 2;
+// Every block in flight can come back.
+constexpr std::size_t MaxSpareBlocks = MaxQueuedBlocks + 2;
 } // namespace
 
 int writeFully(int fd, const char* data, qsizetype size) {
@@ -56,6 +60,16 @@ int BackgroundFileSink::finish() {
     return m_error;
 }
 
+QByteArray BackgroundFileSink::takeSpare() {
+    const std::lock_guard lock(m_mutex);
+    if (m_spare.empty()) {
+        return QByteArray();
+    }
+    QByteArray block = std::move(m_spare.front());
+    m_spare.pop_front();
+    return block;
+}
+
 void BackgroundFileSink::run() {
     for (;;) {
         QByteArray block;
@@ -83,6 +97,15 @@ void BackgroundFileSink::run() {
         ::sync_file_range(m_fd, m_written, block.size(), SYNC_FILE_RANGE_WRITE);
 #endif
         m_written += block.size();
+        // Only a block nobody else holds can be filled again without a copy.
+        if (!block.isDetached()) {
+            continue;
+        }
+        block.resize(0); // keeps the memory
+        const std::lock_guard lock(m_mutex);
+        if (m_spare.size() < MaxSpareBlocks) {
+            m_spare.push_back(std::move(block));
+        }
     }
 }
 

@@ -23,6 +23,10 @@ public:
     void push(QByteArray block);
     // Waits until every block is written; 0, or the errno of the first failed write.
     int finish();
+    // A block already written, emptied but with its memory kept, for the caller to fill
+    // again; an empty array when none is free. Fresh memory for every block would be
+    // mapped in page by page anew, which showed in the profile of every large rewrite.
+    QByteArray takeSpare();
 
 private:
     void run();
@@ -31,6 +35,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<QByteArray> m_queue;
+    std::deque<QByteArray> m_spare; // written blocks, kept for takeSpare()
     bool m_closing = false;
     int m_error = 0;
     qint64 m_written = 0; // only touched by the thread

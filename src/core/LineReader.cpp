@@ -67,51 +67,48 @@ bool LineReader::atEnd() {
     return atEnd();
 }
 
+void LineReader::stepOverLineEnd(qsizetype at) {
+    m_pos = at + 1;
+    if (m_buffer.at(at) == '\r') {
+        // A CR at the end of the buffer may still have its LF in the next block.
+        if (m_pos < m_buffer.size()) {
+            if (m_buffer.at(m_pos) == '\n') {
+                ++m_pos;
+            }
+        } else {
+            m_skipLf = true;
+        }
+    }
+}
+
 bool LineReader::readLine(QByteArray& line, qsizetype maxBytes) {
     line.clear();
     if (atEnd()) {
         return false;
     }
     m_skipLf = false;
-    qsizetype scanFrom = m_pos;
+    // Appends the bytes from m_pos up to `to`, as far as the limit lets them.
+    const auto keep = [&](qsizetype to) {
+        const qsizetype length = to - m_pos;
+        line.append(m_buffer.constData() + m_pos,
+                    maxBytes > 0 ? std::min(length, std::max<qsizetype>(0, maxBytes - line.size()))
+                                 : length);
+    };
     for (;;) {
         const char* data = m_buffer.constData();
-        const qsizetype size = m_buffer.size();
-        qsizetype i = scanFrom;
-        while (i < size && data[i] != '\n' && data[i] != '\r') {
-            ++i;
-        }
-        if (i < size) {
-            qsizetype len = i - m_pos;
-            line.append(data + m_pos,
-                        maxBytes > 0 ? std::min(len, std::max<qsizetype>(0, maxBytes - line.size()))
-                                     : len);
-            const bool cr = data[i] == '\r';
-            m_pos = i + 1;
-            if (cr) {
-                if (m_pos < size) {
-                    if (data[m_pos] == '\n') {
-                        ++m_pos;
-                    }
-                } else {
-                    m_skipLf = true;
-                }
-            }
+        const char* dataEnd = data + m_buffer.size();
+        const char* end = findLineEnd(data + m_pos, dataEnd);
+        if (end != dataEnd) {
+            keep(end - data);
+            stepOverLineEnd(end - data);
             return true;
         }
         // No line end in the buffer: keep what we have (up to the limit) and read more.
-        const qsizetype len = size - m_pos;
-        if (maxBytes > 0) {
-            line.append(data + m_pos,
-                        std::min(len, std::max<qsizetype>(0, maxBytes - line.size())));
-        } else {
-            line.append(data + m_pos, len);
-        }
-        m_pos = size;
+        keep(m_buffer.size());
+        m_pos = m_buffer.size();
         if (!fill()) {
             return true; // last line without a line end
         }
-        scanFrom = m_pos;
     }
 }
 
@@ -127,19 +124,9 @@ bool LineReader::readLineViewSlow(QByteArrayView& line) {
         const char* dataEnd = m_buffer.constData() + m_buffer.size();
         const char* end = findLineEnd(begin + scanned, dataEnd);
         if (end != dataEnd) {
-            const qsizetype length = end - begin;
-            line = QByteArrayView(begin, length);
+            line = QByteArrayView(begin, end - begin);
             m_lineStart = m_base + m_pos;
-            m_pos += length + 1;
-            if (*end == '\r') {
-                if (m_pos < m_buffer.size()) {
-                    if (m_buffer.at(m_pos) == '\n') {
-                        ++m_pos;
-                    }
-                } else {
-                    m_skipLf = true;
-                }
-            }
+            stepOverLineEnd(end - m_buffer.constData());
             return true;
         }
         scanned = dataEnd - begin;

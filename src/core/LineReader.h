@@ -75,6 +75,8 @@ public:
 private:
     bool fill();
     bool readLineViewSlow(QByteArrayView& line);
+    // Moves past the line end at this buffer index: CR, LF or CR LF.
+    void stepOverLineEnd(qsizetype at);
 
     QFile m_file;
     QIODevice* m_device = nullptr;

@@ -198,6 +198,10 @@ void SafeWriter::write(const QByteArray& bytes) {
     }
 }
 
+QByteArray SafeWriter::spareBlock() {
+    return m_sink ? m_sink->takeSpare() : QByteArray();
+}
+
 void SafeWriter::writeLine(const QString& text) {
     writeLine(text.toUtf8());
 }

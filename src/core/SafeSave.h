@@ -36,6 +36,10 @@ public:
     // are removed first.
     bool open();
     void write(const QByteArray& bytes);
+    // An empty array whose memory a block written earlier used, for the next block of a
+    // caller that hands over large blocks; an empty array without memory when there is
+    // none yet.
+    QByteArray spareBlock();
     // Writes the text in UTF-8 followed by CR LF.
     void writeLine(const QString& text);
     void writeLine(const QByteArray& bytes);

@@ -283,6 +283,44 @@ private slots:
         QCOMPARE(lines.mid(lines.indexOf(u"#CATALOGUS"_qs) + 1), stamps);
     }
 
+    void relinkAndUnlinkMatchTheFileNamePart_data() {
+        QTest::addColumn<QString>("newName"); // empty: unlink
+        QTest::addRow("relink") << u"Frankrijk.enc"_qs;
+        QTest::addRow("unlink") << QString();
+    }
+    void relinkAndUnlinkMatchTheFileNamePart() {
+        // A name beyond ASCII, with and without a folder, beside names that only look alike.
+        QFETCH(QString, newName);
+        const QString old = u"België.enc"_qs;
+        writeCollection(
+            linkedRecord(1, old, u"7"_qs, u"5"_qs, u"3,00"_qs) +
+                linkedRecord(2, u"/home/verzamelaar/België.enc"_qs, u"8"_qs, u"5"_qs, u"3,00"_qs) +
+                linkedRecord(3, u"Belgie.enc"_qs, u"12"_qs, u"5"_qs, u"3,00"_qs) +
+                linkedRecord(4, u"België.enc.oud"_qs, u"15"_qs, u"5"_qs, u"3,00"_qs),
+            {u"België.enc;01-01-2020"_qs, u"Belgie.enc;01-06-2025"_qs});
+        const QStringList before = linesOf(m_path);
+        const SaveResult r = newName.isEmpty() ? reconciler().Unlink(m_path, old)
+                                               : reconciler().Relink(m_path, old, newName);
+        QVERIFY2(r, qPrintable(r.error));
+        const QStringList lines = linesOf(m_path);
+        QCOMPARE(linkLine(lines, 1), newName);
+        QCOMPARE(linkLine(lines, 2), newName);
+        QCOMPARE(linkLine(lines, 3), u"Belgie.enc"_qs);
+        QCOMPARE(linkLine(lines, 4), u"België.enc.oud"_qs);
+        // Every other line of the records is as it was.
+        QCOMPARE(lines.size(), before.size() - (newName.isEmpty() ? 1 : 0));
+        for (int number = 1; number <= 4; ++number) {
+            const qsizetype at = lines.indexOf(u"["_qs + QString::number(number));
+            const qsizetype was = before.indexOf(u"["_qs + QString::number(number));
+            QCOMPARE(lines.mid(at + 2, 12), before.mid(was + 2, 12));
+        }
+        const QStringList stamps = lines.mid(lines.indexOf(u"#CATALOGUS"_qs) + 1);
+        const QStringList expected = newName.isEmpty() ? QStringList{u"Belgie.enc;01-06-2025"_qs}
+                                                       : QStringList{u"Frankrijk.enc;01-01-0001"_qs,
+                                                                     u"Belgie.enc;01-06-2025"_qs};
+        QCOMPARE(stamps, expected);
+    }
+
     void theCatalogueDialogOffersCatalogueFiles() {
         writeCollection(linkedRecord(1, u"Oud.enc"_qs, u"7"_qs, u"5"_qs, u"3,00"_qs),
                         {u"Oud.enc;01-01-2020"_qs});

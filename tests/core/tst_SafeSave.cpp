@@ -93,6 +93,28 @@ private slots:
         QCOMPARE(entriesOf(dir.path()), QStringList{u"groot.ccf"_qs});
     }
 
+    void reusedBlocksKeepEveryByte() {
+        // A caller that fills the memory of blocks already written, as a large rewrite does:
+        // a block handed back while still being written would mix two blocks in the file.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"hergebruik.ccf"_qs);
+        constexpr qsizetype Block = 300 * 1024;
+        QByteArray expected;
+        SafeWriter writer(path);
+        QVERIFY(writer.open());
+        QByteArray block;
+        for (int i = 0; i < 40; ++i) {
+            block = writer.spareBlock();
+            QVERIFY(block.isEmpty());
+            block.fill(char('a' + i % 26), Block);
+            expected += block;
+            writer.write(block);
+        }
+        block = QByteArray();
+        QVERIFY(writer.commit().ok);
+        QCOMPARE(numtest::readFile(path), expected);
+    }
+
     void failureLeavesTheOriginal_data() {
         QTest::addColumn<QString>("target");
         QTest::addRow("folder does not exist") << u"missing/Numarium.ini"_qs;

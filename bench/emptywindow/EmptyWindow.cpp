@@ -1,0 +1,45 @@
+// The least a Qt Widgets program does before the user sees it: an empty main window. The
+// start-up benchmark times it as a whole process beside the program. Like the program under
+// NUMARIUM_EXIT_WHEN_READY it prints "ready <peak resident kB>" once its window shows, and
+// then ends.
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <cstdio>
+
+namespace {
+
+QByteArray peakResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return "0";
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0);
+        }
+    }
+    return "0";
+}
+
+class EmptyWindow final : public QMainWindow {
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMainWindow::showEvent(event);
+        std::printf("ready %s\n", peakResidentKilobytes().constData());
+        std::fflush(stdout);
+        // Shown before the event loop runs: the loop is ended once it does.
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    EmptyWindow window;
+    window.resize(992, 569);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+#include "ReadyProbe.h"
+
+#include "windows/Stats.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace numarium {
+
+namespace {
+QByteArray peakResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return "0";
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0);
+        }
+    }
+    return "0";
+}
+} // namespace
+
+void ReadyProbe::installIfAsked() {
+    if (qEnvironmentVariableIsSet("NUMARIUM_EXIT_WHEN_READY")) {
+        auto* probe = new ReadyProbe;
+        probe->setParent(qApp);
+        qApp->installEventFilter(probe);
+    }
+}
+
+bool ReadyProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (m_done || event->type() != QEvent::Show || !watched->isWidgetType()) {
+        return false;
+    }
+    if (qobject_cast<TFormStats*>(watched) != nullptr) {
+        m_done = true;
+        std::printf("ready %s\n", peakResidentKilobytes().constData());
+        std::fflush(stdout);
+        QCoreApplication::exit(0); // every event loop, the statistics' own too
+    } else if (const auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+        m_done = true;
+        const auto* box = qobject_cast<const QMessageBox*>(dialog);
+        std::printf(
+            "blocked %s\n",
+            qPrintable((box != nullptr ? box->text() : dialog->windowTitle()).simplified()));
+        std::fflush(stdout);
+        QCoreApplication::exit(1);
+    }
+    return false;
+}
+
+} // namespace numarium
