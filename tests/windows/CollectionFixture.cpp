@@ -32,6 +32,14 @@ Coin coin(int number, const QString& description, const QString& year) {
     return c;
 }
 
+Coin coinFrom(int number, const QString& description, const QString& country,
+              const QString& value) {
+    Coin c = coin(number, description);
+    c.country = country;
+    c.value = value;
+    return c;
+}
+
 QStringList collectionHeader(const QString& owner, const QString& description,
                              const QString& currencyLine) {
     QStringList lines = header080(owner, description);

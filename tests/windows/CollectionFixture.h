@@ -55,6 +55,8 @@ struct Coin {
 // A coin with only its number, description and year set apart from the defaults.
 Coin coin(int number, const QString& description = QString(),
           const QString& year = QStringLiteral("1850"));
+// A coin with its number, description, country and catalogue value set.
+Coin coinFrom(int number, const QString& description, const QString& country, const QString& value);
 
 // The ten header lines of a collection made by the new-collection dialog.
 QStringList collectionHeader(const QString& owner = QStringLiteral("Jan"),

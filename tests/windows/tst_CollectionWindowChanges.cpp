@@ -27,18 +27,11 @@ namespace {
 const QString RemoveQuestion = u"Geselecteerde munt verwijderen?"_qs;
 const QString StoreQuestion = u"Huidige volgorde opslaan?"_qs;
 
-Coin named(int number, const QString& description, const QString& country, const QString& value) {
-    Coin c = numtest::coin(number, description);
-    c.country = country;
-    c.value = value;
-    return c;
-}
-
 // Records 3, 7 and 9 whose countries sort in another order than their numbers.
 QList<Coin> threeCoins() {
-    return {named(3, u"Drie"_qs, u"Cuba"_qs, u"1,00"_qs),
-            named(7, u"Zeven"_qs, u"Albanië"_qs, u"2,00"_qs),
-            named(9, u"Negen"_qs, u"Brazilië"_qs, u"4,00"_qs)};
+    return {numtest::coinFrom(3, u"Drie"_qs, u"Cuba"_qs, u"1,00"_qs),
+            numtest::coinFrom(7, u"Zeven"_qs, u"Albanië"_qs, u"2,00"_qs),
+            numtest::coinFrom(9, u"Negen"_qs, u"Brazilië"_qs, u"4,00"_qs)};
 }
 
 // The descriptions of a file's records, in file order.
@@ -151,8 +144,8 @@ private slots:
 
     void removingTheLastCoinEmptiesTheDetails() {
         CollectionFixture f;
-        const QString file =
-            f.writeCollection(u"munten.ccf"_qs, {named(5, u"Enige"_qs, u"Cuba"_qs, u"3,00"_qs)});
+        const QString file = f.writeCollection(
+            u"munten.ccf"_qs, {numtest::coinFrom(5, u"Enige"_qs, u"Cuba"_qs, u"3,00"_qs)});
         TForm2& window = f.open(file);
         f.prompter.questionAnswers.enqueue(true);
 
@@ -201,7 +194,7 @@ private slots:
         CollectionFixture f;
         QList<Coin> coins = threeCoins();
         if (!filter.isEmpty()) {
-            coins << named(5, u"Vijf"_qs, u"Cuba"_qs, u"1,00"_qs);
+            coins << numtest::coinFrom(5, u"Vijf"_qs, u"Cuba"_qs, u"1,00"_qs);
         }
         const QString file = f.writeCollection(u"munten.ccf"_qs, coins);
         TForm2& window = f.open(file);
@@ -372,7 +365,7 @@ private slots:
         QTest::mouseClick(window.SpeedButtonUp, Qt::LeftButton); // 7, 3, 9
         QList<Coin> changed = threeCoins();
         changed[1].number = 8;
-        changed << named(10, u"Tien"_qs, u"Cuba"_qs, u"1,00"_qs);
+        changed << numtest::coinFrom(10, u"Tien"_qs, u"Cuba"_qs, u"1,00"_qs);
         QVERIFY(!f.writeCollection(u"munten.ccf"_qs, changed).isEmpty());
         const QByteArray before = numtest::readFile(file);
         f.prompter.questionAnswers.enqueue(true);

@@ -29,17 +29,10 @@ using numtest::CollectionFixture;
 
 namespace {
 
-Coin named(int number, const QString& description, const QString& country, const QString& value) {
-    Coin c = numtest::coin(number, description);
-    c.country = country;
-    c.value = value;
-    return c;
-}
-
 QList<Coin> threeCoins() {
-    return {named(3, u"Leopold"_qs, u"België"_qs, u"1,00"_qs),
-            named(7, u"Albert"_qs, u"België"_qs, u"2,00"_qs),
-            named(9, u"Napoleon"_qs, u"Frankrijk"_qs, u"1.234,50"_qs)};
+    return {numtest::coinFrom(3, u"Leopold"_qs, u"België"_qs, u"1,00"_qs),
+            numtest::coinFrom(7, u"Albert"_qs, u"België"_qs, u"2,00"_qs),
+            numtest::coinFrom(9, u"Napoleon"_qs, u"Frankrijk"_qs, u"1.234,50"_qs)};
 }
 
 void type(QLineEdit* edit, const QString& text) {
