@@ -48,10 +48,15 @@ public:
         }
     }
     void appendRow(CatalogueRow&& row) override { m_pending.push_back(std::move(row)); }
+    // The progress window comes up only once the load has taken a while: a short load is
+    // over before it could be read, and painting it first would only delay the catalogue.
     void progress(const QString& text) override {
         flush();
         if (m_progress != nullptr) {
             m_progress->setText(text);
+            if (!m_progress->isVisible()) {
+                m_progress->show();
+            }
         }
         QCoreApplication::processEvents();
     }
@@ -96,10 +101,6 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         m_program.prompter.information(Vertaal(u"Geen Catalogus geladen ..."_qs));
         return;
     }
-    if (m_dialoog != nullptr && !m_dialoog->isVisible()) {
-        m_dialoog->show();
-    }
-    QCoreApplication::processEvents();
     setYearListsLoading();
     yearListsLoading = true;
 
@@ -153,7 +154,11 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
     setStatusText(0, Vertaal(m_program.settings.currentCatalogueFile.chopped(
                          std::min<qsizetype>(4, m_program.settings.currentCatalogueFile.size()))));
     sortYearLists();
-    QCoreApplication::processEvents();
+    // A load long enough to show its progress lets the window catch up; a short one leaves
+    // the painting to the event loop, which does it once, with the rows already in place.
+    if (m_dialoog != nullptr && m_dialoog->isVisible()) {
+        QCoreApplication::processEvents();
+    }
 
     const int shown = gridModel->rowCount();
     m_columnWidths->fit();

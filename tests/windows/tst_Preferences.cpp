@@ -261,28 +261,20 @@ private slots:
         start(f);
         TForm1& form = f.form();
 
-        // What the menu says whenever the catalogue loader shows its progress.
+        // What the menu says whenever the catalogue loader starts filling the grid anew. (A
+        // short load never shows the progress window, so the grid is what is watched.)
         QStringList menuAtLoad;
-        struct Watch final : QObject {
-            std::function<void()> onShow;
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Show) {
-                    onShow();
-                }
-                return false;
-            }
-        } watch;
-        watch.onShow = [&] {
-            menuAtLoad << numtest::withoutMnemonic(form.MenuItemBestand->title());
-        };
-        f.progressWindow().installEventFilter(&watch);
+        const QMetaObject::Connection watch =
+            QObject::connect(form.gridModel, &QAbstractItemModel::modelAboutToBeReset, [&] {
+                menuAtLoad << numtest::withoutMnemonic(form.MenuItemBestand->title());
+            });
 
         withPreferences(f, [&](TFormTaal& w) {
             choose(w.ComboBoxTaal, language);
             choose(w.ComboBoxCurrency, currency);
             clickOk(w);
         });
-        f.progressWindow().removeEventFilter(&watch);
+        QObject::disconnect(watch);
 
         QStringList expected;
         if (!message.isEmpty()) {
