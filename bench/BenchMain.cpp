@@ -1,5 +1,6 @@
 // Runs every registered benchmark, or those of the areas named on the command line.
 #include "Bench.h"
+#include "core/PeakMemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -172,16 +173,7 @@ void Context::value(const QString& name, double v, double limit) {
 }
 
 double peakResidentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return 0;
+    return double(numarium::peakResidentKilobytes()) / 1024.0;
 }
 
 } // namespace numbench

@@ -2,31 +2,19 @@
 // start-up benchmark times it as a whole process beside the program. Like the program under
 // NUMARIUM_EXIT_WHEN_READY it prints "ready <peak resident kB>" once its window shows, and
 // then ends.
+#include "core/PeakMemory.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
 #include <cstdio>
 
 namespace {
 
-QByteArray peakResidentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return "0";
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0);
-        }
-    }
-    return "0";
-}
-
 class EmptyWindow final : public QMainWindow {
 protected:
     void showEvent(QShowEvent* event) override {
         QMainWindow::showEvent(event);
-        std::printf("ready %s\n", peakResidentKilobytes().constData());
+        std::printf("ready %lld\n", static_cast<long long>(numarium::peakResidentKilobytes()));
         std::fflush(stdout);
         // Shown before the event loop runs: the loop is ended once it does.
         QMetaObject::invokeMethod(

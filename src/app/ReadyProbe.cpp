@@ -1,29 +1,14 @@
 #include "ReadyProbe.h"
 
+#include "core/PeakMemory.h"
 #include "windows/Stats.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QMessageBox>
 #include <cstdio>
 
 namespace numarium {
-
-namespace {
-QByteArray peakResidentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return "0";
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0);
-        }
-    }
-    return "0";
-}
-} // namespace
 
 void ReadyProbe::installIfAsked() {
     if (qEnvironmentVariableIsSet("NUMARIUM_EXIT_WHEN_READY")) {
@@ -39,7 +24,7 @@ bool ReadyProbe::eventFilter(QObject* watched, QEvent* event) {
     }
     if (qobject_cast<TFormStats*>(watched) != nullptr) {
         m_done = true;
-        std::printf("ready %s\n", peakResidentKilobytes().constData());
+        std::printf("ready %lld\n", static_cast<long long>(peakResidentKilobytes()));
         std::fflush(stdout);
         QCoreApplication::exit(0); // every event loop, the statistics' own too
     } else if (const auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
