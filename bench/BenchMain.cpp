@@ -79,6 +79,10 @@ Rounds measure(const Context& ctx, const std::function<void()>& measured,
                const std::function<void()>& baseline, const std::function<void()>& setup) {
     Rounds rounds;
     std::vector<double> medians;
+    // One untimed round first: the first call of an operation pays for code and data not yet
+    // in the caches, which later calls (and the user's next save) do not.
+    timeOnce(baseline, setup);
+    timeOnce(measured, setup);
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < std::max(ctx.runs, ctx.maxRuns); ++i) {

@@ -59,14 +59,18 @@ void bufferedCopy(const QString& from, const QString& to) {
     }
 }
 
-// The same copy made durable, as any safe save must at least do: the copy is synced.
-void syncedCopy(const QString& from, const QString& to) {
-    bufferedCopy(from, to);
-    const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_CLOEXEC);
+void syncFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// The same copy made durable, as any safe save must at least do: the copy is synced.
+void syncedCopy(const QString& from, const QString& to) {
+    bufferedCopy(from, to);
+    syncFile(to);
 }
 
 // Reading every line of the file, each as a byte array of its own.
@@ -116,9 +120,15 @@ void collectionBench(numbench::Context& ctx) {
         std::fprintf(stderr, "collection bench: no synthetic data\n");
         return;
     }
+    // A fresh copy of the collection before each timed call, put on disk so that its writing
+    // back does not fall into whichever call comes next.
+    // The generated files go to disk now rather than while the first operations are timed.
+    syncFile(source);
+    syncFile(catalogues + u'/' + options.catalogueFileName);
     const auto reset = [&] {
         QFile::remove(work);
         QFile::copy(source, work);
+        syncFile(work);
     };
     const auto baselineCopy = [&] { bufferedCopy(source, copy); };
 

@@ -50,13 +50,9 @@ bool CollectionRewrite::begin() {
 
 void CollectionRewrite::flushOut() {
     if (!m_out.isEmpty()) {
-        // The writer takes the block over as it is; the next one reuses the memory of a
-        // block already written where there is one.
+        // A whole block is written at once, so its memory takes the next block.
         m_writer->write(m_out);
-        m_out = m_writer->spareBlock();
-        if (m_out.capacity() < BlockSize + 4096) {
-            m_out.reserve(BlockSize + 4096);
-        }
+        m_out.resize(0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "CollectionScanner.h"
 
 #include "CollectionRecord.h"
+#include "RecordEnd.h"
 
 #include <cstring>
 
@@ -162,6 +163,26 @@ void CollectionScanner::readRecord(CollectionPiece& piece) {
     // A record that strayed into the catalogue section is still a record; the lines after
     // it are stamps again.
     m_state = m_catalogueSeen ? State::Catalogue : State::Body;
+    // Most records lie whole in the buffer with every line ended by CR LF: their end is
+    // found a block at a time, and only what is left is read line by line.
+    if (piece.m_inFile && !m_pending && m_lineEnd == m_pieceStart + piece.m_size &&
+        m_reader.position() == m_lineEnd) {
+        if (const auto end = findRecordEnd(m_reader.unread())) {
+            if (end->lines > 0) {
+                m_reader.skip(end->length, end->lastLineStart);
+                m_lineStart = m_lineEnd + end->lastLineStart;
+                m_lineEnd += end->length;
+                m_lineNumber += end->lines;
+                piece.m_size += end->length;
+                piece.m_lineCount += end->lines;
+                piece.m_startsKnown = false;
+            }
+            if (end->closed) {
+                piece.closed = true;
+                return;
+            }
+        }
+    }
     QByteArrayView line;
     while (take(line)) {
         if (endsRecordImplicitly(line)) {

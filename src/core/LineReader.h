@@ -65,6 +65,17 @@ public:
     QByteArrayView span(qint64 from, qint64 to) const {
         return QByteArrayView(m_buffer).sliced(qsizetype(from - m_base), qsizetype(to - from));
     }
+    // The bytes in the buffer after position(), not yet handed out as lines; empty while the
+    // reader still has to look whether the next byte completes a line end.
+    QByteArrayView unread() const {
+        return m_skipLf ? QByteArrayView() : QByteArrayView(m_buffer).sliced(m_pos);
+    }
+    // Moves past whole lines of unread() that the caller took itself, the last of them
+    // beginning lastLineStart bytes after position().
+    void skip(qsizetype bytes, qsizetype lastLineStart) {
+        m_lineStart = m_base + m_pos + lastLineStart;
+        m_pos += bytes;
+    }
     bool atEnd();
     // True when a read failed (as opposed to reaching the end).
     bool failed() const { return m_failed; }

@@ -1,7 +1,5 @@
 #include "SafeSave.h"
 
-#include "BackgroundFileSink.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -167,24 +165,26 @@ bool SafeWriter::open() {
     return true;
 }
 
-bool SafeWriter::flushBuffer() {
-    const int error = writeFully(m_fd, m_buffer.constData(), m_buffer.size());
-    m_buffer.resize(0); // keeps the memory for the next block
-    if (error != 0) {
-        fail(QDir::toNativeSeparators(m_target), error);
-        return false;
+bool SafeWriter::writeOut(const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(QDir::toNativeSeparators(m_target), errno);
+            return false;
+        }
+        data += n;
+        size -= n;
     }
     return true;
 }
 
-void SafeWriter::handOver() {
-    // A file that grows past one block is large: its blocks are written by a thread of their
-    // own from here on. A small file never starts one.
-    if (!m_sink) {
-        m_sink = std::make_unique<BackgroundFileSink>(m_fd);
-    }
-    // Left empty, so that a caller's whole block is taken over without a copy.
-    m_sink->push(std::exchange(m_buffer, QByteArray()));
+bool SafeWriter::flushBuffer() {
+    const bool ok = writeOut(m_buffer.constData(), m_buffer.size());
+    m_buffer.resize(0);
+    return ok;
 }
 
 void SafeWriter::write(const QByteArray& bytes) {
@@ -192,14 +192,16 @@ void SafeWriter::write(const QByteArray& bytes) {
     if (!m_result.ok || m_committed) {
         return;
     }
+    // A large block goes to the file as it is, so the caller can fill its memory again at
+    // once; small pieces are gathered into blocks first.
+    if (m_fd >= 0 && m_buffer.isEmpty() && bytes.size() >= FlushThreshold) {
+        writeOut(bytes.constData(), bytes.size());
+        return;
+    }
     m_buffer.append(bytes);
     if (m_fd >= 0 && m_buffer.size() >= FlushThreshold) {
-        handOver();
+        flushBuffer();
     }
-}
-
-QByteArray SafeWriter::spareBlock() {
-    return m_sink ? m_sink->takeSpare() : QByteArray();
 }
 
 void SafeWriter::writeLine(const QString& text) {
@@ -221,15 +223,7 @@ SaveResult SafeWriter::commit() {
             return m_result;
         }
     }
-    if (m_result.ok && m_sink) {
-        if (!m_buffer.isEmpty()) {
-            m_sink->push(std::exchange(m_buffer, QByteArray()));
-        }
-        if (const int error = m_sink->finish(); error != 0) {
-            fail(QDir::toNativeSeparators(m_target), error);
-        }
-        m_sink.reset();
-    } else if (m_result.ok) {
+    if (m_result.ok) {
         flushBuffer();
     }
     if (m_result.ok && ::fsync(m_fd) != 0) {
@@ -253,7 +247,6 @@ SaveResult SafeWriter::commit() {
 }
 
 void SafeWriter::cancel() {
-    m_sink.reset(); // waits for its thread, which may still write to the file
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

@@ -6,11 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
 namespace numarium {
-
-class BackgroundFileSink;
 
 struct SaveResult {
     bool ok = true;
@@ -36,10 +33,6 @@ public:
     // are removed first.
     bool open();
     void write(const QByteArray& bytes);
-    // An empty array whose memory a block written earlier used, for the next block of a
-    // caller that hands over large blocks; an empty array without memory when there is
-    // none yet.
-    QByteArray spareBlock();
     // Writes the text in UTF-8 followed by CR LF.
     void writeLine(const QString& text);
     void writeLine(const QByteArray& bytes);
@@ -63,15 +56,14 @@ public:
     static bool mayReplace(const QString& targetPath, int* err = nullptr);
 
 private:
+    bool writeOut(const char* data, qsizetype size);
     bool flushBuffer();
-    void handOver();
     void fail(const QString& step, int err);
 
     QString m_target;
     QString m_readOnlyText;
     QString m_tempPath;
     int m_fd = -1;
-    std::unique_ptr<BackgroundFileSink> m_sink;
     QByteArray m_buffer;
     SaveResult m_result;
     bool m_committed = false;

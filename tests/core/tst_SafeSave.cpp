@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -94,23 +95,23 @@ private slots:
     }
 
     void reusedBlocksKeepEveryByte() {
-        // A caller that fills the memory of blocks already written, as a large rewrite does:
-        // a block handed back while still being written would mix two blocks in the file.
+        // A caller that fills the memory of its block again right after handing it over, as
+        // a large rewrite does: a writer that kept a reference to it instead of its bytes
+        // would mix two blocks in the file.
         QTemporaryDir dir;
         const QString path = dir.filePath(u"hergebruik.ccf"_qs);
         constexpr qsizetype Block = 300 * 1024;
         QByteArray expected;
         SafeWriter writer(path);
         QVERIFY(writer.open());
-        QByteArray block;
+        QByteArray block(Block, Qt::Uninitialized);
         for (int i = 0; i < 40; ++i) {
-            block = writer.spareBlock();
-            QVERIFY(block.isEmpty());
-            block.fill(char('a' + i % 26), Block);
+            // Blocks of both sizes: a large one goes straight to the file, a small one waits.
+            block.resize(i % 3 == 0 ? 1000 : Block);
+            std::memset(block.data(), 'a' + i % 26, size_t(block.size()));
             expected += block;
             writer.write(block);
         }
-        block = QByteArray();
         QVERIFY(writer.commit().ok);
         QCOMPARE(numtest::readFile(path), expected);
     }
