@@ -3,11 +3,13 @@
 #include "CollectionRecord.h"
 #include "CollectionScanner.h"
 #include "GradeScale.h"
+#include "core/LineReader.h"
 #include "core/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -128,30 +130,36 @@ void CollectionCsv::appendRow(QByteArray& out, const QStringList& fields) {
 
 namespace {
 
-// A field straight from the file's bytes; the same rules as appendField.
-void appendBytes(QByteArray& out, QByteArrayView field, bool knownValid) {
-    if (!knownValid && !field.isValidUtf8()) {
-        // A damaged line: its text as the program shows it, so the file stays UTF-8.
-        CollectionCsv::appendField(out, QString::fromUtf8(field));
-        return;
+// Whether a field would be taken for a formula by a spreadsheet; the same rule as
+// readsAsFormula.
+bool bytesReadAsFormula(QByteArrayView field) {
+    if (field.isEmpty()) {
+        return false;
     }
-    bool formula = false;
-    if (!field.isEmpty()) {
-        switch (field.front()) {
-        case '=':
-        case '+':
-        case '@':
-        case '\t':
-        case '\r':
-            formula = true;
-            break;
-        case '-':
-            formula = field.size() > 1 && !parseDecimal(field).has_value();
-            break;
-        default:
-            break;
-        }
+    switch (field.front()) {
+    case '=':
+    case '+':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    case '-':
+        return field.size() > 1 && !parseDecimal(field).has_value();
+    default:
+        return false;
     }
+}
+
+// The most bytes a field of n valid UTF-8 bytes takes in the file: every byte a quote
+// doubled, the two quotes around it and the mark before a formula.
+constexpr qsizetype mostBytes(qsizetype n) {
+    return 2 * n + 3;
+}
+
+// Writes a field of valid UTF-8 at `to`, by the same rules as appendField, and moves `to`
+// past it. Runs for every field of every coin, so it writes into memory made ready for it.
+void writeField(char*& to, QByteArrayView field) {
+    const bool formula = bytesReadAsFormula(field);
     bool quote = false;
     for (const char c : field) {
         if (c == CollectionCsv::Separator || c == '"' || c == '\n' || c == '\r') {
@@ -160,28 +168,26 @@ void appendBytes(QByteArray& out, QByteArrayView field, bool knownValid) {
         }
     }
     if (!quote && !formula) {
-        // By hand, as the collection rewrite does: this runs for every field of every coin.
-        const qsizetype at = out.size();
-        out.resize(at + field.size());
         if (!field.isEmpty()) {
-            std::memcpy(out.data() + at, field.data(), size_t(field.size()));
+            std::memcpy(to, field.data(), size_t(field.size()));
+            to += field.size();
         }
         return;
     }
     if (quote) {
-        out += '"';
+        *to++ = '"';
     }
     if (formula) {
-        out += '\'';
+        *to++ = '\'';
     }
     for (const char c : field) {
         if (c == '"') {
-            out += '"';
+            *to++ = '"';
         }
-        out += c;
+        *to++ = c;
     }
     if (quote) {
-        out += '"';
+        *to++ = '"';
     }
 }
 
@@ -210,6 +216,8 @@ private:
 // gives empty fields, as the coin editor reads it.
 class RecordRow final {
 public:
+    static constexpr int Columns = 22;
+
     explicit RecordRow(const Translator& translate)
         : m_country([&translate](const QString& t) { return translated(translate, t); }),
           m_edge([&translate](const QString& t) {
@@ -219,64 +227,129 @@ public:
               [&translate](const QString& t) { return GradeScale::displayText(t, translate); }) {}
 
     void append(QByteArray& out, const CollectionPiece& piece) {
-        const auto line = [&](qsizetype i) {
-            return piece.hasLine(i) ? piece.line(i) : QByteArrayView();
-        };
-        const auto field = [&](qsizetype i, int index, int count) {
-            return CollectionRecord::field(line(i), index, count);
-        };
-        m_first = true;
-        // Fields split at ";" of valid UTF-8 are valid themselves: one check a record.
-        m_valid = piece.bytes().isValidUtf8();
+        splitLines(piece);
+        std::array<QByteArrayView, Columns> fields;
+        auto next = fields.begin();
+        const auto take = [&](QByteArrayView field) { *next++ = field; };
+
         std::array<char, 16> number;
-        const auto end = std::to_chars(number.data(), number.data() + number.size(), piece.number);
-        add(out, QByteArrayView(number.data(), end.ptr - number.data()));
-        add(out, line(1));
-        add(out, m_country(line(2)));
+        const auto digits =
+            std::to_chars(number.data(), number.data() + number.size(), piece.number);
+        take(QByteArrayView(number.data(), digits.ptr - number.data()));
+        take(line(1));
+        take(m_country(line(2)));
+        std::array<QByteArrayView, 4> parts;
+        split(line(3), parts, 4);
         for (int f = 0; f < 4; ++f) {
-            add(out, field(3, f, 4));
+            take(parts[f]);
         }
-        add(out, m_edge(field(4, 0, 2)));
-        add(out, field(4, 1, 2));
+        split(line(4), parts, 2);
+        take(m_edge(parts[0]));
+        take(parts[1]);
+        split(line(5), parts, 3);
         for (int f = 0; f < 3; ++f) {
-            add(out, field(5, f, 3));
+            take(parts[f]);
         }
-        add(out, m_grade(field(6, 0, 2)));
-        add(out, field(6, 0, 2));
-        add(out, field(6, 1, 2));
-        add(out, field(7, 0, 2));
-        add(out, field(8, 0, 2));
-        add(out, field(8, 1, 2));
+        split(line(6), parts, 2);
+        take(m_grade(parts[0]));
+        take(parts[0]);
+        take(parts[1]);
+        split(line(7), parts, 2);
+        take(parts[0]);
+        split(line(8), parts, 2);
+        take(parts[0]);
+        take(parts[1]);
         for (qsizetype i = 9; i < 12; ++i) {
-            add(out, line(i));
+            take(line(i));
         }
         // The notes in one field, one line each.
-        m_notes.clear();
-        for (qsizetype i = CollectionRecord::FixedLines; piece.hasLine(i); ++i) {
+        m_notes.resize(0);
+        for (qsizetype i = CollectionRecord::FixedLines; i < m_lines.size(); ++i) {
             if (i > CollectionRecord::FixedLines) {
                 m_notes += '\n';
             }
-            m_notes += piece.line(i);
+            m_notes += m_lines[i];
         }
-        add(out, m_notes);
-        out += "\r\n";
+        take(m_notes);
+
+        // Fields split at ";" of valid UTF-8 are valid themselves: one check a record. A
+        // damaged record's fields are written as the program shows their text.
+        const bool valid = piece.bytes().isValidUtf8();
+        if (!valid) {
+            repair(fields);
+        }
+        qsizetype room = Columns + 2;
+        for (const QByteArrayView field : fields) {
+            room += mostBytes(field.size());
+        }
+        // Room for the longest the row can be, cut back to what was written.
+        const qsizetype at = out.size();
+        out.resize(at + room);
+        char* const begin = out.data() + at;
+        char* to = begin;
+        for (int i = 0; i < Columns; ++i) {
+            if (i > 0) {
+                *to++ = CollectionCsv::Separator;
+            }
+            writeField(to, fields[i]);
+        }
+        *to++ = '\r';
+        *to++ = '\n';
+        out.resize(at + (to - begin));
     }
 
 private:
-    void add(QByteArray& out, QByteArrayView field) {
-        if (!m_first) {
-            out += CollectionCsv::Separator;
+    QByteArrayView line(qsizetype i) const {
+        return i < m_lines.size() ? m_lines[i] : QByteArrayView();
+    }
+
+    // The record's lines before its "#END", each without its CR LF.
+    void splitLines(const CollectionPiece& piece) {
+        m_lines.clear();
+        const QByteArrayView bytes = piece.bytes();
+        const qsizetype count = piece.closed ? piece.lineCount() - 1 : piece.lineCount();
+        const char* from = bytes.data();
+        const char* const end = from + bytes.size();
+        for (qsizetype i = 0; i < count && from < end; ++i) {
+            // A piece's lines are each ended by CR LF and hold neither byte themselves.
+            const char* lineEnd = findLineEnd(from, end);
+            m_lines.append(QByteArrayView(from, lineEnd - from));
+            from = lineEnd + 2;
         }
-        m_first = false;
-        appendBytes(out, field, m_valid);
+    }
+
+    // The first count - 1 fields of a line up to each ";", the last one the rest; fields
+    // beyond the end of the line are empty. The same split as CollectionRecord::field.
+    static void split(QByteArrayView line, std::array<QByteArrayView, 4>& parts, int count) {
+        for (int f = 0; f < count; ++f) {
+            if (line.data() == nullptr) {
+                parts[f] = QByteArrayView();
+                continue;
+            }
+            const qsizetype semi = f == count - 1 ? -1 : line.indexOf(';');
+            if (semi < 0) {
+                parts[f] = line;
+                line = QByteArrayView(); // an earlier field took the rest of the line
+            } else {
+                parts[f] = line.first(semi);
+                line = line.sliced(semi + 1);
+            }
+        }
+    }
+
+    void repair(std::array<QByteArrayView, Columns>& fields) {
+        for (int i = 0; i < Columns; ++i) {
+            m_repaired[i] = QString::fromUtf8(fields[i]).toUtf8();
+            fields[i] = m_repaired[i];
+        }
     }
 
     TranslatedBytes m_country;
     TranslatedBytes m_edge;
     TranslatedBytes m_grade;
+    QVarLengthArray<QByteArrayView, 32> m_lines;
     QByteArray m_notes;
-    bool m_first = true;
-    bool m_valid = true;
+    std::array<QByteArray, Columns> m_repaired;
 };
 
 } // namespace
@@ -291,8 +364,7 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
                                              scanner.errorString()
                                        : notFound(collectionPath, translate));
     }
-    // The rows go to the new file in large blocks while the next ones are made: the
-    // writer passes them to the disk in the background.
+    // The rows go to the new file in large blocks; each block's memory takes the next one.
     SafeWriter writer(csvPath, translated(translate, SafeWriter::defaultReadOnlyText()));
     if (!writer.open()) {
         return cannotWrite(csvPath, writer.result(), translate);
@@ -303,8 +375,7 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
     const auto pass = [&] {
         if (out.size() >= BlockSize) {
             writer.write(out);
-            out = QByteArray();
-            out.reserve(BlockSize + 4096);
+            out.resize(0);
         }
     };
     appendRow(out, columnTitles(translate));
