@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace numarium {
 
@@ -136,7 +137,10 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
     SafeWriter::removeStaleTemporaries(target, QDateTime::currentMSecsSinceEpoch());
 
     QString error;
-    auto contents = CollectionReader::read(path, translator(), {}, &error);
+    std::optional<CollectionContents> contents = std::exchange(m_prefetched, std::nullopt);
+    if (!contents) {
+        contents = CollectionReader::read(path, translator(), {}, &error);
+    }
     if (!contents) {
         return fail(error);
     }

@@ -9,6 +9,7 @@
 #include "CollectionState.h"
 
 #include <QString>
+#include <optional>
 
 namespace numarium {
 
@@ -38,6 +39,9 @@ public:
     // conversions of old formats and the catalogue check, and loads again after each of
     // them changed the file; the result is that of the last load.
     CollectionLoadResult LoadCollection(const QString& path);
+    // The file's contents as already read (see CollectionPrefetch), taken by the next load
+    // instead of reading the file; a load that runs again after a conversion reads it anew.
+    void usePrefetched(CollectionContents contents) { m_prefetched = std::move(contents); }
 
     // The rows of the records that pass the filter, in file order. Empty when the file
     // does not exist.
@@ -66,6 +70,7 @@ private:
     Prompter& m_prompter;
     Dictionary& m_dictionary;
     CollectionEnvironment m_env;
+    std::optional<CollectionContents> m_prefetched;
 };
 
 } // namespace numarium

@@ -39,6 +39,7 @@ namespace numarium {
 TForm1::TForm1(Program& program, const QString& programFilePath, const QStringList& arguments,
                const EnvironmentLookup& environment)
     : m_program(program) {
+    startCollectionPrefetch(programFilePath, arguments, environment);
     setObjectName(u"Form1"_qs);
     setWindowTitle(QApplication::applicationName());
     setMinimumSize(600, 200);
@@ -157,6 +158,8 @@ void TForm1::FormShow() {
         }
         m_form2->show();
     }
+    // Read for nothing when the start-up opened no collection after all.
+    m_program.collectionPrefetch.reset();
     m_program.startingUp = false;
 
     // A catalogue chosen from the shared location is found there again.

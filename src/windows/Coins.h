@@ -249,6 +249,10 @@ private:
     void buildForm();       // CoinsForm.cpp
     void buildMenus();      // CoinsForm.cpp
     void connectHandlers(); // CoinsForm.cpp
+    // Starts reading the collection the start-up will open (the one named on the command
+    // line or the remembered one), beside the building of the windows.
+    void startCollectionPrefetch(const QString& programFilePath, const QStringList& arguments,
+                                 const EnvironmentLookup& environment);
     void FormCreate(const QString& programFilePath, const QStringList& arguments,
                     const EnvironmentLookup& environment);
     void ReadConfig();

@@ -5,6 +5,7 @@
 #include "collection/CatalogueWishEntry.h"
 #include "collection/CollectionHeaderCheck.h"
 #include "collection/WishList.h"
+#include "core/ConfigFile.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -12,6 +13,25 @@
 #include <QToolButton>
 
 namespace numarium {
+
+void TForm1::startCollectionPrefetch(const QString& programFilePath, const QStringList& arguments,
+                                     const EnvironmentLookup& environment) {
+    const Folders folders = resolveFolders(programFilePath, environment);
+    Settings stored;
+    const ConfigReadResult read = numarium::ReadConfig(folders.configPath(), stored);
+    if (read.status != ConfigReadResult::Status::Read &&
+        read.status != ConfigReadResult::Status::Damaged) {
+        return;
+    }
+    QString path = collectionArgument(arguments);
+    if (path.isEmpty() && stored.rememberLastCollection) {
+        path = stored.collectionPath;
+    }
+    if (!path.isEmpty()) {
+        m_program.collectionPrefetch =
+            std::make_unique<CollectionPrefetch>(path, folders.localFolder(), stored.languageCode);
+    }
+}
 
 void TForm1::LaadVerzameling(const QString& fileName) {
     const QFileInfo file(fileName);

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <limits>
+#include <utility>
 
 namespace numarium {
 
@@ -109,6 +110,13 @@ void TForm2::LaadVerzameling() {
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
+    // The collection opened at start was read while the windows were built.
+    if (const auto prefetch = std::exchange(m_program.collectionPrefetch, nullptr)) {
+        if (auto contents = prefetch->take(m_program.settings.collectionPath,
+                                           m_program.settings.languageCode)) {
+            loader.usePrefetched(std::move(*contents));
+        }
+    }
     const CollectionLoadResult result = loader.LoadCollection(m_program.settings.collectionPath);
     if (result.status == CollectionLoadResult::Status::Closed) {
         m_form1.MenuItemSluitenVerzamelingClick();

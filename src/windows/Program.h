@@ -6,6 +6,7 @@
 #include "BuildConfig.h"
 #include "catalogue/CatalogueCoin.h"
 #include "catalogue/CatalogueDescription.h"
+#include "collection/CollectionPrefetch.h"
 #include "collection/CollectionState.h"
 #include "core/Clock.h"
 #include "core/Dictionary.h"
@@ -15,6 +16,7 @@
 #include "core/Settings.h"
 #include "update/ProgramSignature.h"
 
+#include <memory>
 #include <optional>
 
 namespace numarium {
@@ -46,6 +48,9 @@ public:
     Prompter& prompter;
     ProcessRunner& runner;
     Clock& clock;
+
+    // The collection to be opened at start, being read while the windows are built.
+    std::unique_ptr<CollectionPrefetch> collectionPrefetch;
 
     Folders folders;
     Settings settings;

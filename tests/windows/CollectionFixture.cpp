@@ -153,7 +153,8 @@ TForm1& CollectionFixture::create() {
     return form();
 }
 
-TForm1& CollectionFixture::start(const std::function<void(Settings&)>& configure) {
+TForm1& CollectionFixture::start(const std::function<void(Settings&)>& configure,
+                                 const std::function<void()>& beforeShow) {
     Settings settings;
     settings.languageCode = u"NL"_qs;
     settings.currentCatalogueFile = u"Ontbreekt.enc"_qs;
@@ -161,6 +162,9 @@ TForm1& CollectionFixture::start(const std::function<void(Settings&)>& configure
     configure(settings);
     writeFile(configPath(), configFileContent(settings));
     make();
+    if (beforeShow) {
+        beforeShow();
+    }
     form().show();
     settle();
     return form();

@@ -99,8 +99,10 @@ public:
     QStringList arguments;
     numarium::TForm1& create();
     // Makes the windows with the start-up still to come, writes the configuration from
-    // the settings the test put in place (via configure) and shows the main window.
-    numarium::TForm1& start(const std::function<void(numarium::Settings&)>& configure);
+    // the settings the test put in place (via configure) and shows the main window;
+    // beforeShow runs between the making of the windows and the showing.
+    numarium::TForm1& start(const std::function<void(numarium::Settings&)>& configure,
+                            const std::function<void()>& beforeShow = {});
     // create() when needed, then opens the file as the main window's open command does,
     // and shows the collection window.
     numarium::TForm2& open(const QString& path);

@@ -443,6 +443,38 @@ private slots:
         QVERIFY(!f.prompter.informations().contains(NotFound));
     }
 
+    // The remembered collection is read while the windows are built; a file changed in the
+    // meantime is shown as it is now.
+    void rememberedCollectionReadAhead_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addRow("unchanged") << false << QStringList{u"4"_qs, u"8"_qs};
+        QTest::addRow("changed after the program started")
+            << true << QStringList{u"4"_qs, u"8"_qs, u"12"_qs};
+    }
+    void rememberedCollectionReadAhead() {
+        QFETCH(bool, changed);
+        QFETCH(QStringList, shown);
+        CollectionFixture f;
+        const QString path =
+            f.writeCollection(u"munten.ccf"_qs, {numtest::coin(4), numtest::coin(8)});
+        f.start(
+            [&](Settings& s) {
+                s.collectionPath = path;
+                s.rememberLastCollection = true;
+            },
+            [&] {
+                QVERIFY(f.program().collectionPrefetch != nullptr);
+                f.program().collectionPrefetch->wait();
+                if (changed) {
+                    f.writeCollection(u"munten.ccf"_qs,
+                                      {numtest::coin(4), numtest::coin(8), numtest::coin(12)});
+                }
+            });
+        QCOMPARE(f.column(0), shown);
+        QVERIFY(f.program().collectionPrefetch == nullptr);
+    }
+
     // "numarium file.ccf", as a file manager starts it: that collection instead of the
     // remembered one.
     void commandLineCollection_data() {

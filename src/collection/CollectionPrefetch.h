@@ -1,0 +1,53 @@
+// Reads the collection that will be opened at start on a thread of its own, while the
+// program builds its windows, so that opening it finds the reading done. What was read is
+// only handed out when the file is still exactly the one that was read (same file, size and
+// change times) and in the same language; otherwise the caller reads the file as usual.
+#pragma once
+
+#include "CollectionReader.h"
+
+#include <QString>
+#include <future>
+#include <optional>
+
+namespace numarium {
+
+class CollectionPrefetch final {
+public:
+    // Starts reading path, translating its texts with the language file of languageCode
+    // in localFolder (as the program's own lookup does).
+    CollectionPrefetch(QString path, QString localFolder, QString languageCode);
+    ~CollectionPrefetch(); // waits for the reading to end
+    CollectionPrefetch(const CollectionPrefetch&) = delete;
+    CollectionPrefetch& operator=(const CollectionPrefetch&) = delete;
+
+    // Waits until the reading has ended.
+    void wait() const;
+
+    // What was read, when it was this file in this language and the file has not changed
+    // since; empty otherwise. Waits for the reading to end. Hands the contents out once.
+    std::optional<CollectionContents> take(const QString& path, const QString& languageCode);
+
+    // What identifies one state of a file: a file replaced, rewritten or touched differs.
+    struct FileStamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> stampOf(const QString& path);
+
+private:
+    struct Read {
+        std::optional<CollectionContents> contents;
+        std::optional<FileStamp> stamp; // the same before and after the reading, else empty
+    };
+
+    QString m_path;
+    QString m_languageCode;
+    std::future<Read> m_read;
+};
+
+} // namespace numarium
