@@ -138,6 +138,7 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
 
     QString error;
     std::optional<CollectionContents> contents = std::exchange(m_prefetched, std::nullopt);
+    const bool readAhead = contents.has_value();
     if (!contents) {
         contents = CollectionReader::read(path, translator(), {}, &error);
     }
@@ -159,6 +160,7 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
     // Moved, not shared: a shared list is copied row by row by the first write access,
     // which showed as a fifth of a large load in the profile.
     result.rows = std::move(contents->rows);
+    result.readAhead = readAhead;
     result.filters = filterLists(*contents);
     if (!result.rows.isEmpty()) {
         result.selected = FetchCoin(path, result.rows.constFirst().number);

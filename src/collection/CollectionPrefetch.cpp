@@ -33,11 +33,18 @@ CollectionPrefetch::CollectionPrefetch(QString path, QString localFolder, QStrin
         // A lookup of its own: the program's is not to be shared between threads.
         Dictionary dictionary(localFolder);
         dictionary.setLanguageCode(code);
-        read.contents = CollectionReader::read(
+        auto contents = CollectionReader::read(
             path, [&dictionary](const QString& dutch) { return dictionary.Vertaal(dutch); });
-        if (read.contents && stampOf(path) == before) {
-            read.stamp = before;
+        if (!contents || stampOf(path) != before) {
+            return read;
         }
+        std::vector<QStringList> cells;
+        cells.reserve(std::size_t(contents->rows.size()));
+        for (const CollectionRow& row : std::as_const(contents->rows)) {
+            cells.push_back(row.cells());
+        }
+        read.contents = Contents{std::move(*contents), std::move(cells)};
+        read.stamp = before;
         return read;
     });
 }
@@ -54,8 +61,8 @@ void CollectionPrefetch::wait() const {
     }
 }
 
-std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,
-                                                           const QString& languageCode) {
+std::optional<CollectionPrefetch::Contents> CollectionPrefetch::take(const QString& path,
+                                                                     const QString& languageCode) {
     if (!m_read.valid()) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace numarium {
 
@@ -39,6 +40,16 @@ struct CollectionRow {
         default:
             return QString();
         }
+    }
+
+    // Every column's text, in column order.
+    QStringList cells() const {
+        QStringList texts;
+        texts.reserve(ColumnCount);
+        for (int c = 0; c < ColumnCount; ++c) {
+            texts << cell(c);
+        }
+        return texts;
     }
 
     bool operator==(const CollectionRow&) const = default;

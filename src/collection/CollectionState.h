@@ -63,6 +63,7 @@ struct CollectionLoadResult {
     Status status = Status::NotFound;
     CollectionState state;
     QList<CollectionRow> rows;
+    bool readAhead = false; // rows are those of the contents given to usePrefetched()
     CollectionFilterLists filters;
     std::optional<FetchedCoin> selected; // the coin of the first row
     QString error;

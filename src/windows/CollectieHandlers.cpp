@@ -28,15 +28,6 @@
 namespace numarium {
 
 namespace {
-QStringList cellsOf(const CollectionRow& row) {
-    QStringList cells;
-    cells.reserve(CollectionRow::ColumnCount);
-    for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
-        cells << row.cell(c);
-    }
-    return cells;
-}
-
 void setItems(QComboBox* box, const QStringList& items) {
     const QSignalBlocker block(box);
     box->clear();
@@ -82,7 +73,7 @@ int TForm2::coinRowCount() const {
 }
 
 void TForm2::appendCollectionRow(const CollectionRow& row) {
-    gridModel->appendRow(cellsOf(row));
+    gridModel->appendRow(row.cells());
 }
 
 void TForm2::setSelectedRowCells(const CollectionRow& row) {
@@ -111,10 +102,12 @@ void TForm2::LaadVerzameling() {
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
     // The collection opened at start was read while the windows were built.
+    std::vector<QStringList> readAheadCells;
     if (const auto prefetch = std::exchange(m_program.collectionPrefetch, nullptr)) {
-        if (auto contents = prefetch->take(m_program.settings.collectionPath,
-                                           m_program.settings.languageCode)) {
-            loader.usePrefetched(std::move(*contents));
+        if (auto taken = prefetch->take(m_program.settings.collectionPath,
+                                        m_program.settings.languageCode)) {
+            readAheadCells = std::move(taken->cells);
+            loader.usePrefetched(std::move(taken->contents));
         }
     }
     const CollectionLoadResult result = loader.LoadCollection(m_program.settings.collectionPath);
@@ -143,9 +136,13 @@ void TForm2::LaadVerzameling() {
     setCollectionCommandsEnabled(true);
     gridModel->clear();
     std::vector<QStringList> rows;
-    rows.reserve(static_cast<std::size_t>(result.rows.size()));
-    for (const CollectionRow& row : result.rows) {
-        rows.push_back(cellsOf(row));
+    if (result.readAhead && readAheadCells.size() == std::size_t(result.rows.size())) {
+        rows = std::move(readAheadCells);
+    } else {
+        rows.reserve(static_cast<std::size_t>(result.rows.size()));
+        for (const CollectionRow& row : result.rows) {
+            rows.push_back(row.cells());
+        }
     }
     gridModel->appendRows(std::move(rows));
 
@@ -226,7 +223,7 @@ void TForm2::ReloadFiltered() {
     std::vector<QStringList> cells;
     cells.reserve(static_cast<std::size_t>(rows.size()));
     for (const CollectionRow& row : rows) {
-        cells.push_back(cellsOf(row));
+        cells.push_back(row.cells());
     }
     gridModel->appendRows(std::move(cells));
     if (gridModel->rowCount() == 0) {

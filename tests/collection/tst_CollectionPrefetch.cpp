@@ -50,8 +50,9 @@ private slots:
         const QString path = copyOfFixture(dir, u"three-coins.ccf"_qs);
         const QString local = languageFolder(dir);
         CollectionPrefetch prefetch(path, local, language);
-        const auto taken = prefetch.take(path, language);
-        QVERIFY(taken.has_value());
+        const auto prefetched = prefetch.take(path, language);
+        QVERIFY(prefetched.has_value());
+        const CollectionContents* taken = &prefetched->contents;
 
         Dictionary dictionary(local);
         dictionary.setLanguageCode(language);
@@ -66,7 +67,9 @@ private slots:
             for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
                 QCOMPARE(taken->rows.at(i).cell(c), read->rows.at(i).cell(c));
             }
+            QCOMPARE(prefetched->cells.at(std::size_t(i)), read->rows.at(i).cells());
         }
+        QCOMPARE(prefetched->cells.size(), std::size_t(read->rows.size()));
         // Handed out once.
         QVERIFY(!prefetch.take(path, language).has_value());
     }

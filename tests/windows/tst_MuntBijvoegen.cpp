@@ -52,14 +52,6 @@ struct Record : numtest::RecordSpec {
     }
 };
 
-QStringList cellsOf(const CollectionRow& row) {
-    QStringList cells;
-    for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
-        cells << row.cell(c);
-    }
-    return cells;
-}
-
 // The coin the main window holds: prices in the display currency.
 CatalogueCoin catalogueCoin() {
     CatalogueCoin coin;
@@ -421,7 +413,7 @@ private slots:
         QCOMPARE(gridRows().at(1),
                  (QStringList{u"4"_qs, u"Frankrijk"_qs, u"KM 9"_qs, u"5 frank"_qs, u"1850"_qs,
                               u"Zeer Fraai"_qs, u"12,50"_qs, u"A"_qs}));
-        QCOMPARE(gridRows().at(2), cellsOf(records.at(2).row()));
+        QCOMPARE(gridRows().at(2), records.at(2).row().cells());
         QCOMPARE(figures(), (Figures{3, 7, 20.0 - 10.0 + 12.5}));
     }
 
