@@ -63,8 +63,7 @@ void ColumnWidths::fit() {
         for (const QString& text : m_headings.value(c)) {
             needed = std::max(needed, metrics.horizontalAdvance(text) + margins);
         }
-        needed =
-            std::max(needed, static_cast<const QAbstractItemView*>(m_grid)->sizeHintForColumn(c));
+        needed = std::max(needed, contentWidth(c));
         // The first fit replaces the designed width; later ones only widen, so the
         // columns do not jump about from one load to the next.
         if (!m_fitted || needed > m_grid->columnWidth(c)) {
@@ -72,6 +71,24 @@ void ColumnWidths::fit() {
         }
     }
     m_fitted = true;
+}
+
+int ColumnWidths::contentWidth(int column) const {
+    // What the view's own resize to contents finds, without laying out every cell through
+    // the item delegate (which cost several milliseconds per list at start): the plain
+    // texts of the rows it looks at, with the delegate's margins and the grid line.
+    const QAbstractItemModel* model = m_grid->model();
+    const int precision = m_grid->horizontalHeader()->resizeContentsPrecision();
+    const int rows = precision > 0 ? std::min(model->rowCount(), precision) : model->rowCount();
+    const QFontMetrics metrics(m_grid->font());
+    const int textMargin =
+        m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+        const QString text = model->data(model->index(row, column), Qt::DisplayRole).toString();
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return rows == 0 ? 0 : widest + 2 * textMargin + (m_grid->showGrid() ? 1 : 0);
 }
 
 void ColumnWidths::apply(std::span<const int> stored) {
