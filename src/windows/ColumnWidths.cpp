@@ -74,21 +74,31 @@ void ColumnWidths::fit() {
 }
 
 int ColumnWidths::contentWidth(int column) const {
-    // What the view's own resize to contents finds, without laying out every cell through
-    // the item delegate (which cost several milliseconds per list at start): the plain
-    // texts of the rows it looks at, with the delegate's margins and the grid line.
+    // What the view's own resize to contents finds, without laying out every sampled cell
+    // through the item delegate (which cost several milliseconds per list at start): the
+    // widest text of the rows it looks at is found by its advance, and only that cell is
+    // measured by the delegate, plus the grid line as the view counts it.
     const QAbstractItemModel* model = m_grid->model();
     const int precision = m_grid->horizontalHeader()->resizeContentsPrecision();
     const int rows = precision > 0 ? std::min(model->rowCount(), precision) : model->rowCount();
-    const QFontMetrics metrics(m_grid->font());
-    const int textMargin =
-        m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
-    int widest = 0;
+    // Fractional advances: texts of the same rounded width still differ by a pixel once
+    // laid out, and the widest must be the one measured.
+    const QFontMetricsF metrics(m_grid->font());
+    qreal widest = -1;
+    int widestRow = -1;
     for (int row = 0; row < rows; ++row) {
-        const QString text = model->data(model->index(row, column), Qt::DisplayRole).toString();
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+        const qreal advance = metrics.horizontalAdvance(
+            model->data(model->index(row, column), Qt::DisplayRole).toString());
+        if (advance > widest) {
+            widest = advance;
+            widestRow = row;
+        }
     }
-    return rows == 0 ? 0 : widest + 2 * textMargin + (m_grid->showGrid() ? 1 : 0);
+    if (widestRow < 0) {
+        return 0;
+    }
+    return m_grid->sizeHintForIndex(model->index(widestRow, column)).width() +
+           (m_grid->showGrid() ? 1 : 0);
 }
 
 void ColumnWidths::apply(std::span<const int> stored) {

@@ -37,7 +37,11 @@ TForm1& startWithLongTexts(MainWindowFixture& f) {
                              MainWindowFixture::coinType(
                                  u"10 gulden"_qs, u"10 gulden"_qs, u"w"_qs,
                                  {u"NL-W3-10G-1875.es.;1875;1234567;380,00;400,00;450,00;12.345,00;"
-                                  u"Geslagen in de Verenigde Staten;"_qs});
+                                  u"Geslagen in de Verenigde Staten;"_qs,
+                                  // Numbers as wide as each other in whole pixels, not
+                                  // once laid out (in the usual test font).
+                                  u"NL-W3-10G-1875-000.es.;1876;1;1,00;2,00;3,00;4,00;x;"_qs,
+                                  u"NL-W3-10G-1875-0kw.es.;1877;1;1,00;2,00;3,00;4,00;x;"_qs});
     if (!f.writeCatalogue(u"Test.enc"_qs, body) || !f.writeConfig()) {
         qFatal("cannot write the fixture");
     }
@@ -53,12 +57,20 @@ private slots:
         MainWindowFixture f;
         TForm1& form = startWithLongTexts(f);
         QTableView* grid = form.StringGrid1;
-        QCOMPARE(form.gridModel->rowCount(), 1);
+        QCOMPARE(form.gridModel->rowCount(), 3);
 
         const QFontMetrics cells(grid->font());
         for (int c = 0; c < CatalogueRow::ColumnCount; ++c) {
-            const QString text = form.gridModel->cell(0, c);
-            QVERIFY2(grid->columnWidth(c) > cells.horizontalAdvance(text), qPrintable(text));
+            for (int row = 0; row < form.gridModel->rowCount(); ++row) {
+                const QString text = form.gridModel->cell(row, c);
+                QVERIFY2(grid->columnWidth(c) > cells.horizontalAdvance(text), qPrintable(text));
+            }
+            // At least what the list itself asks for its cells, so that none is cut short.
+            if (c != CatalogueRow::Spacer) {
+                QVERIFY2(grid->columnWidth(c) >=
+                             static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(c),
+                         qPrintable(QString::number(c)));
+            }
         }
 
         // Each heading, in whichever language the user may pick.
