@@ -1,5 +1,6 @@
 // Numarium: a world coin catalogue and collection manager.
 #include "ReadyProbe.h"
+#include "windows/AppStyle.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/Dialoog.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     NumariumApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Haldervins Numarium"));
     QApplication::setQuitOnLastWindowClosed(false); // only closing the main window ends it
+    QApplication::setStyle(new AppStyle(QApplication::style()->name()));
 
     QtPrompter prompter;
     QtProcessRunner runner;
