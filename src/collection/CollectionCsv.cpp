@@ -157,14 +157,17 @@ constexpr qsizetype mostBytes(qsizetype n) {
 }
 
 // Writes a field of valid UTF-8 at `to`, by the same rules as appendField, and moves `to`
-// past it. Runs for every field of every coin, so it writes into memory made ready for it.
-void writeField(char*& to, QByteArrayView field) {
+// past it. Runs for every field of every coin, so it writes into memory made ready for it;
+// a field known to hold no separator, quote or line end (plain) is not looked through.
+void writeField(char*& to, QByteArrayView field, bool plain) {
     const bool formula = bytesReadAsFormula(field);
     bool quote = false;
-    for (const char c : field) {
-        if (c == CollectionCsv::Separator || c == '"' || c == '\n' || c == '\r') {
-            quote = true;
-            break;
+    if (!plain) {
+        for (const char c : field) {
+            if (c == CollectionCsv::Separator || c == '"' || c == '\n' || c == '\r') {
+                quote = true;
+                break;
+            }
         }
     }
     if (!quote && !formula) {
@@ -229,35 +232,42 @@ public:
     void append(QByteArray& out, const CollectionPiece& piece) {
         splitLines(piece);
         std::array<QByteArrayView, Columns> fields;
-        auto next = fields.begin();
-        const auto take = [&](QByteArrayView field) { *next++ = field; };
+        // A field before the last ";" of its line holds no separator, and no line end; in a
+        // record without quotes it needs no quoting.
+        std::array<bool, Columns> plain{};
+        const bool quoteFree = !piece.bytes().contains('"');
+        int next = 0;
+        const auto take = [&](QByteArrayView field, bool beforeLastSeparator = false) {
+            plain[std::size_t(next)] = quoteFree && beforeLastSeparator;
+            fields[std::size_t(next++)] = field;
+        };
 
         std::array<char, 16> number;
         const auto digits =
             std::to_chars(number.data(), number.data() + number.size(), piece.number);
-        take(QByteArrayView(number.data(), digits.ptr - number.data()));
+        take(QByteArrayView(number.data(), digits.ptr - number.data()), true);
         take(line(1));
         take(m_country(line(2)));
         std::array<QByteArrayView, 4> parts;
         split(line(3), parts, 4);
         for (int f = 0; f < 4; ++f) {
-            take(parts[f]);
+            take(parts[f], f < 3);
         }
         split(line(4), parts, 2);
         take(m_edge(parts[0]));
         take(parts[1]);
         split(line(5), parts, 3);
         for (int f = 0; f < 3; ++f) {
-            take(parts[f]);
+            take(parts[f], f < 2);
         }
         split(line(6), parts, 2);
         take(m_grade(parts[0]));
-        take(parts[0]);
+        take(parts[0], true);
         take(parts[1]);
         split(line(7), parts, 2);
-        take(parts[0]);
+        take(parts[0], true);
         split(line(8), parts, 2);
-        take(parts[0]);
+        take(parts[0], true);
         take(parts[1]);
         for (qsizetype i = 9; i < 12; ++i) {
             take(line(i));
@@ -291,7 +301,7 @@ public:
             if (i > 0) {
                 *to++ = CollectionCsv::Separator;
             }
-            writeField(to, fields[i]);
+            writeField(to, fields[std::size_t(i)], plain[std::size_t(i)]);
         }
         *to++ = '\r';
         *to++ = '\n';
