@@ -1,4 +1,5 @@
 // Numarium: a world coin catalogue and collection manager.
+#include "FontConfigWarmUp.h"
 #include "ReadyProbe.h"
 #include "windows/AppStyle.h"
 #include "windows/Coins.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     using namespace numarium;
+    const FontConfigWarmUp fonts;
     NumariumApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Haldervins Numarium"));
     QApplication::setQuitOnLastWindowClosed(false); // only closing the main window ends it

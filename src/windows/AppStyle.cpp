@@ -147,6 +147,16 @@ private:
             p.drawPolygon(QPolygonF({{10, 1.5}, {14, 3.5}, {10.5, 6.5}}));
             break;
         }
+        case SP::SP_LineEditClearButton:
+            // A filled disc with a cross cut out of it, like the clear buttons of text fields.
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(8, 8), 6, 6);
+            p.setPen(QPen(QGuiApplication::palette().color(QPalette::Base), 1.6, Qt::SolidLine,
+                          Qt::RoundCap));
+            p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+            p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+            break;
         case SP::SP_MessageBoxQuestion: {
             p.setBrush(tint);
             p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
@@ -183,6 +193,7 @@ constexpr std::array Painted = {
     SP::SP_FileDialogContentsView,
     SP::SP_BrowserReload,
     SP::SP_MessageBoxQuestion,
+    SP::SP_LineEditClearButton,
 };
 
 } // namespace

@@ -358,9 +358,8 @@ void TForm1::updateRecentMenus() {
 void TForm1::showPlaceHolderPhotos() {
     const QString placeHolder = m_program.folders.photoFolder() + u"/No_image_available.jpg"_qs;
     if (QFileInfo(placeHolder).isFile()) {
-        const QPixmap picture(placeHolder);
-        Image1->setPhoto(picture, placeHolder);
-        Image2->setPhoto(picture, placeHolder);
+        Image1->setPhotoFile(placeHolder);
+        Image2->setPhotoFile(placeHolder);
         return;
     }
     m_program.prompter.information(u"There are files missing <"_qs + m_program.folders.dataFolder +

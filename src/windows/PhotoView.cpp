@@ -13,18 +13,35 @@ PhotoView::PhotoView(QWidget* parent) : QWidget(parent) {
 void PhotoView::setPhoto(const QPixmap& photo, const QString& path) {
     m_photo = photo;
     m_path = path;
+    m_fileUnread = false;
     update();
 }
 
+void PhotoView::setPhotoFile(const QString& path) {
+    m_photo = QPixmap();
+    m_path = path;
+    m_fileUnread = true;
+    update();
+}
+
+const QPixmap& PhotoView::photo() const {
+    if (m_fileUnread) {
+        m_fileUnread = false;
+        m_photo.load(m_path);
+    }
+    return m_photo;
+}
+
 void PhotoView::paintEvent(QPaintEvent*) {
-    if (m_photo.isNull()) {
+    const QPixmap& picture = photo();
+    if (picture.isNull()) {
         return;
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize size = m_photo.size().scaled(this->size(), Qt::KeepAspectRatio);
+    const QSize size = picture.size().scaled(this->size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    painter.drawPixmap(target, m_photo);
+    painter.drawPixmap(target, picture);
 }
 
 void PhotoView::mouseReleaseEvent(QMouseEvent* event) {

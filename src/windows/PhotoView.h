@@ -11,7 +11,10 @@ class PhotoView final : public QWidget {
 public:
     explicit PhotoView(QWidget* parent = nullptr);
     void setPhoto(const QPixmap& photo, const QString& path = QString());
-    const QPixmap& photo() const { return m_photo; }
+    // The picture in this file, read only once it is shown or asked for: a panel that stays
+    // hidden reads nothing (the first picture read loads the toolkit's image readers).
+    void setPhotoFile(const QString& path);
+    const QPixmap& photo() const;
     // The file the picture came from (empty when set from memory).
     const QString& photoPath() const { return m_path; }
 
@@ -23,8 +26,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_photo;
+    mutable QPixmap m_photo;
     QString m_path;
+    mutable bool m_fileUnread = false;
 };
 
 } // namespace numarium

@@ -47,6 +47,7 @@ private slots:
             {"search", QStyle::SP_FileDialogContentsView},
             {"reload", QStyle::SP_BrowserReload},
             {"help", QStyle::SP_MessageBoxQuestion},
+            {"clear a text field", QStyle::SP_LineEditClearButton},
         };
         for (const auto& [name, icon] : used) {
             QTest::addRow("%s", name) << int(icon);

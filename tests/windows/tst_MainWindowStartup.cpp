@@ -140,6 +140,7 @@ private slots:
         // The place-holder fills both photo areas from the start.
         QCOMPARE(form.Image1->photoPath(), f.photoPath(u"No_image_available.jpg"_qs));
         QCOMPARE(form.Image2->photoPath(), f.photoPath(u"No_image_available.jpg"_qs));
+        QCOMPARE(form.Image1->photo().size(), QSize(16, 12));
         QCOMPARE(f.program().settings.browserPath, f.browser());
         QVERIFY(form.PopUpHaldervin->isEnabled());
     }
