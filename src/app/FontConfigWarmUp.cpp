@@ -1,5 +1,7 @@
 #include "FontConfigWarmUp.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <system_error>
 
@@ -7,16 +9,39 @@ namespace numarium {
 
 FontConfigWarmUp::FontConfigWarmUp() {
     try {
-        m_thread = std::thread([] { FcInit(); });
+        m_thread = std::thread([application = m_application.get_future()]() mutable {
+            FcInit();
+            // The toolkit's font functions may be called from any thread once the
+            // application object is there.
+            if (application.get()) {
+                QFontDatabase::families();
+            }
+        });
     } catch (const std::system_error&) {
         // No thread to spare: the toolkit reads the configuration itself, as it always could.
     }
 }
 
 FontConfigWarmUp::~FontConfigWarmUp() {
+    finish();
+}
+
+void FontConfigWarmUp::applicationCreated() {
     if (m_thread.joinable()) {
-        m_thread.join();
+        m_application.set_value(true);
     }
+}
+
+void FontConfigWarmUp::finish() {
+    if (!m_thread.joinable()) {
+        return;
+    }
+    try {
+        m_application.set_value(false); // the application never came, or is going
+    } catch (const std::future_error&) {
+        // Told already.
+    }
+    m_thread.join();
 }
 
 } // namespace numarium

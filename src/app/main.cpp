@@ -8,10 +8,14 @@
 #include "windows/NumariumApplication.h"
 #include "windows/QtPrompter.h"
 
+#include <QScopeGuard>
+
 int main(int argc, char** argv) {
     using namespace numarium;
-    const FontConfigWarmUp fonts;
+    FontConfigWarmUp fonts;
     NumariumApplication app(argc, argv);
+    fonts.applicationCreated();
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
     QApplication::setApplicationName(QStringLiteral("Haldervins Numarium"));
     QApplication::setQuitOnLastWindowClosed(false); // only closing the main window ends it
     QApplication::setStyle(new AppStyle(QApplication::style()->name()));

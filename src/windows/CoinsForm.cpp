@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -65,9 +66,9 @@ QAction* checkItem(QMenu* menu, const char16_t* name, const char16_t* caption, b
     return action;
 }
 
+// A label of the photo panel: white on its black, from the panel's palette.
 QLabel* valueLabel(QWidget* parent, const char16_t* name) {
     auto* label = named(new QLabel(parent), name);
-    label->setStyleSheet(u"color: white;"_qs);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -236,8 +237,15 @@ void TForm1::buildForm() {
 
     PanelFoto = named(new QFrame(central), u"PanelFoto");
     PanelFoto->setFixedWidth(300);
+    // White on black; the panel's labels and buttons take their colours from it. (A palette
+    // rather than a style sheet: style sheets made building the window markedly slower.)
     PanelFoto->setAutoFillBackground(true);
-    PanelFoto->setStyleSheet(u"QFrame#PanelFoto { background: black; }"_qs);
+    QPalette dark = PanelFoto->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(48, 48, 48));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    PanelFoto->setPalette(dark);
     PanelFoto->hide();
     auto* photoLayout = new QVBoxLayout(PanelFoto);
     photoLayout->setContentsMargins(4, 4, 4, 4);
@@ -285,7 +293,6 @@ void TForm1::buildForm() {
     SpeedButtonDetails = speedButton(PanelFoto, u"SpeedButtonDetails", QIcon(), u"Details"_qs);
     SpeedButtonFotos = speedButton(PanelFoto, u"SpeedButtonFotos", QIcon(), u"Fotos"_qs);
     for (QToolButton* b : {SpeedButtonDetails, SpeedButtonFotos}) {
-        b->setStyleSheet(u"color: white;"_qs);
         photoButtons->addWidget(b);
     }
     photoLayout->addLayout(photoButtons);

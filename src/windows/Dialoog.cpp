@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -17,8 +18,12 @@ TFormDialoog::TFormDialoog(QWidget* parent)
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_qs);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setStyleSheet(
-        u"QLabel { background: palette(tooltip-base); color: palette(tooltip-text); }"_qs);
+    // In the colours of a tool tip.
+    Label1->setAutoFillBackground(true);
+    QPalette colours = Label1->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+    Label1->setPalette(colours);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(Label1);
