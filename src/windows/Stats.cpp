@@ -107,12 +107,14 @@ void TFormStats::buildForm() {
     Notebook1->addTab(PageGekozenCatalogus, QString());
     Notebook1->addTab(PageOverCatalogus, QString());
     Notebook1->addTab(PageOverCollectie, QString());
-    PageWaarde = new CollectionValueView(m_program);
-    PageWaarde->setObjectName(u"PageWaarde"_qs);
-    Notebook1->addTab(PageWaarde, QString());
+    PageWaardeTab = new QWidget;
+    PageWaardeTab->setObjectName(u"PageWaardeTab"_qs);
+    auto* valueLayout = new QVBoxLayout(PageWaardeTab);
+    valueLayout->setContentsMargins(0, 0, 0, 0);
+    Notebook1->addTab(PageWaardeTab, QString());
     Notebook1->setCurrentIndex(0);
     connect(Notebook1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (Notebook1->widget(index) == PageWaarde) {
+        if (Notebook1->widget(index) == PageWaardeTab) {
             showValuePage();
         }
     });
@@ -148,6 +150,9 @@ void TFormStats::showValuePage() {
         return;
     }
     m_valueShown = true;
+    PageWaarde = new CollectionValueView(m_program, PageWaardeTab);
+    PageWaarde->setObjectName(u"PageWaarde"_qs);
+    PageWaardeTab->layout()->addWidget(PageWaarde);
     const QString& path = m_figures.collectionPath;
     PageWaarde->showValue(QFileInfo(path).isFile() ? path : QString(),
                           m_program.collection.currency);

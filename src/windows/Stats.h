@@ -36,7 +36,9 @@ public:
     QWidget* PageGekozenCatalogus = nullptr;
     QWidget* PageOverCatalogus = nullptr;
     QWidget* PageOverCollectie = nullptr;
-    // What the open collection is worth; read when the page is first shown.
+    // The value tab; what the open collection is worth (PageWaarde) is made and read in it
+    // when the tab is first shown: its charts are the costliest part of the window.
+    QWidget* PageWaardeTab = nullptr;
     CollectionValueView* PageWaarde = nullptr;
 
     QLabel* LabelCatalogus2 = nullptr;

@@ -34,11 +34,14 @@ private slots:
 
         TFormStats stats(program, TFormStats::catalogueFigures(program, u"Nederland"_qs));
         stats.FormShow();
-        QVERIFY(!stats.PageWaarde->shown().has_value()); // not read before it is wanted
-        stats.Notebook1->setCurrentWidget(stats.PageWaarde);
+        QCOMPARE(stats.PageWaarde, nullptr); // not made nor read before it is wanted
+        stats.Notebook1->setCurrentWidget(stats.PageWaardeTab);
 
-        QCOMPARE(stats.Notebook1->tabText(stats.Notebook1->indexOf(stats.PageWaarde)),
+        QCOMPARE(stats.Notebook1->tabText(stats.Notebook1->indexOf(stats.PageWaardeTab)),
                  u"Waarde"_qs);
+        QVERIFY(stats.PageWaarde != nullptr);
+        QCOMPARE(stats.PageWaarde->parentWidget(), stats.PageWaardeTab);
+        QVERIFY(stats.PageWaarde->shown().has_value());
         QCOMPARE(stats.PageWaarde->LabelCatalogusWaarde2->text(), u"1.510,25 €"_qs);
         QCOMPARE(stats.PageWaarde->LabelAankoopprijs2->text(), u"40,00 €"_qs);
         QCOMPARE(stats.PageWaarde->LabelVerschil2->text(), u"1.470,25 €"_qs);
