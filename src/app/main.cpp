@@ -3,7 +3,6 @@
 #include "ReadyProbe.h"
 #include "windows/AppStyle.h"
 #include "windows/Coins.h"
-#include "windows/Collectie.h"
 #include "windows/Dialoog.h"
 #include "windows/NumariumApplication.h"
 #include "windows/QtPrompter.h"
@@ -30,9 +29,9 @@ int main(int argc, char** argv) {
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     TForm1 form1(program, QCoreApplication::applicationFilePath(), arguments, processEnvironment());
-    TForm2 form2(program, form1);
     TFormDialoog dialoog(&form1);
-    form1.setCompanions(&form2, &dialoog);
+    form1.setCompanions(nullptr, &dialoog);
+    form1.makeCollectionWindowOnFirstUse();
 
     form1.show();
     return QApplication::exec();

@@ -64,6 +64,18 @@ void TForm1::setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindo
     m_dialoog = progressWindow;
 }
 
+TForm2* TForm1::neededCollectionWindow() {
+    if (m_form2 == nullptr && m_makesCollectionWindow && !m_ownCollectionWindow) {
+        m_ownCollectionWindow = std::make_unique<TForm2>(m_program, *this);
+        m_form2 = m_ownCollectionWindow.get();
+        // What it would have been given had it been there from the start.
+        m_form2->applyWindowSettings(m_program.settings);
+        m_form2->setRecentEntries(m_program.settings.recentCollections);
+        m_form2->MenuItemEditVerzameling->setEnabled(MenuItemEditVerzameling->isEnabled());
+    }
+    return m_form2;
+}
+
 void TForm1::FormCreate(const QString& programFilePath, const QStringList& arguments,
                         const EnvironmentLookup& environment) {
     Settings defaults;
@@ -151,7 +163,7 @@ void TForm1::FormShow() {
     } else if (s.rememberLastCollection && !s.collectionPath.isEmpty()) {
         LaadVerzameling(s.collectionPath);
     }
-    if (s.showCollectionWindowOnOpen && m_form2 != nullptr) {
+    if (s.showCollectionWindowOnOpen && neededCollectionWindow() != nullptr) {
         MenuItemModeVerzameling->setChecked(true);
         if (s.hideCatalogueWithCollection) {
             hide();

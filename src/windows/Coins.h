@@ -40,6 +40,10 @@ public:
 
     // The other two long-lived windows, made after this one (see main()).
     void setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow);
+    // Without a collection window given, this window makes its own when one is first needed
+    // (a collection opened, the collection mode chosen, a coin added) rather than at start:
+    // building it was a good part of the start-up, and many sessions never use it.
+    void makeCollectionWindowOnFirstUse() { m_makesCollectionWindow = true; }
 
     Program& program() { return m_program; }
     QString Vertaal(const QString& dutch) { return m_program.Vertaal(dutch); }
@@ -238,6 +242,7 @@ public:
     QToolButton* SpeedButtonExitZoeken = nullptr;
     QPushButton* ButtonUitZoeken = nullptr;
 
+    // The collection window; null while none is made.
     TForm2* collectionWindow() const { return m_form2; }
     TFormDialoog* progressWindow() const { return m_dialoog; }
 
@@ -274,6 +279,9 @@ private:
     void enableAfterLoad(QWidget* focused, bool wasActive);
     // Loads fileName again with the filters as they are chosen, without a search text.
     void reloadFiltered(const QString& fileName);
+    // The collection window, made now when it is this window's to make; null when there is
+    // none to be had.
+    TForm2* neededCollectionWindow();
     void sortYearLists();
     void applyPhoto(PhotoView* area, const PhotoAreaAction& action);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -294,6 +302,9 @@ private:
     std::unique_ptr<PhotoLocator> m_photos;
     std::unique_ptr<WebLinks> m_webLinks;
     std::unique_ptr<ColumnWidths> m_columnWidths;
+    bool m_makesCollectionWindow = false;
+    // Last: the collection window made here goes before anything it may refer to.
+    std::unique_ptr<TForm2> m_ownCollectionWindow;
 };
 
 } // namespace numarium

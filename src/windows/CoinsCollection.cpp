@@ -51,8 +51,8 @@ void TForm1::LaadVerzameling(const QString& fileName) {
         return;
     }
     m_program.settings.collectionPath = fileName;
-    if (m_form2 != nullptr) {
-        m_form2->LaadVerzameling();
+    if (TForm2* collectionWindow = neededCollectionWindow()) {
+        collectionWindow->LaadVerzameling();
     }
     if (m_program.settings.collectionPath.isEmpty()) {
         return; // the load closed the collection again (an old file the user kept as it was)

@@ -17,9 +17,13 @@ void TForm1::MuntbijvoegenCollectie(const QString& param) {
     } else {
         m_program.editorMode = u"BIJVOEGEN"_qs;
     }
-    TFormMuntBijvoegen editor(m_program, *this, *m_form2, this);
-    if (editor.exec() == QDialog::Accepted && m_form2 != nullptr) {
-        m_form2->collectionChanged();
+    TForm2* collectionWindow = neededCollectionWindow();
+    if (collectionWindow == nullptr) {
+        return; // the editor adds to the collection window's list
+    }
+    TFormMuntBijvoegen editor(m_program, *this, *collectionWindow, this);
+    if (editor.exec() == QDialog::Accepted) {
+        collectionWindow->collectionChanged();
     }
 }
 

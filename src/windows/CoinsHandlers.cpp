@@ -34,17 +34,18 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::MenuItemModeVerzamelingClick() {
-    if (m_form2 == nullptr) {
-        return;
-    }
     // The item's own click has already flipped the check mark; decide on the state before.
     const bool wasChecked = sender() == MenuItemModeVerzameling
                                 ? !MenuItemModeVerzameling->isChecked()
                                 : MenuItemModeVerzameling->isChecked();
-    if (wasChecked) {
+    if (wasChecked && m_form2 != nullptr) {
         MenuItemModeVerzameling->setChecked(false);
         m_form2->hide();
         show();
+        return;
+    }
+    if (neededCollectionWindow() == nullptr) {
+        MenuItemModeVerzameling->setChecked(false);
         return;
     }
     MenuItemModeVerzameling->setChecked(true);

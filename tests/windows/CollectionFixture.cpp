@@ -142,7 +142,10 @@ QString CollectionFixture::writeCollection(const QString& name, const QList<Coin
 }
 
 void CollectionFixture::make() {
-    m_test.makeWindows(dataFolder(), arguments, environment);
+    m_test.makeWindows(dataFolder(), arguments, environment, collectionWindowAtStart);
+    if (!collectionWindowAtStart) {
+        form().makeCollectionWindowOnFirstUse();
+    }
 }
 
 TForm1& CollectionFixture::create() {
@@ -182,7 +185,7 @@ TForm2& CollectionFixture::open(const QString& file) {
 
 QStringList CollectionFixture::column(int column) const {
     QStringList texts;
-    const TextGridModel* model = m_test.form2()->gridModel;
+    const TextGridModel* model = m_test.form1().collectionWindow()->gridModel;
     for (int row = 0; row < model->rowCount(); ++row) {
         texts << model->cell(row, column);
     }

@@ -97,6 +97,9 @@ public:
     // showing the main window repeats none of it; settings are the program's defaults.
     // The command line after the program's name, as create() passes it.
     QStringList arguments;
+    // Whether the collection window is made with the main window, as the tests mostly want,
+    // or by the main window when first needed, as the program does.
+    bool collectionWindowAtStart = true;
     numarium::TForm1& create();
     // Makes the windows with the start-up still to come, writes the configuration from
     // the settings the test put in place (via configure) and shows the main window;

@@ -475,6 +475,47 @@ private slots:
         QVERIFY(f.program().collectionPrefetch == nullptr);
     }
 
+    // The program makes the collection window when it is first wanted, with what the
+    // configuration says of it, as if it had been there from the start.
+    void collectionWindowMadeOnFirstUse_data() {
+        QTest::addColumn<bool>("remembered");
+        QTest::addRow("made when the collection mode is chosen") << false;
+        QTest::addRow("made for the collection opened at start") << true;
+    }
+    void collectionWindowMadeOnFirstUse() {
+        QFETCH(bool, remembered);
+        CollectionFixture f;
+        f.collectionWindowAtStart = false;
+        const QString path =
+            f.writeCollection(u"munten.ccf"_qs, {numtest::coin(4), numtest::coin(8)});
+        const QRect bounds(40, 50, 700, 420);
+        f.start([&](Settings& s) {
+            s.collectionPath = path;
+            s.rememberLastCollection = remembered;
+            s.recentCollections = {path, QString(), QString()};
+            s.collectionWindowBounds = bounds;
+        });
+        TForm1& form = f.form();
+        QCOMPARE(form.collectionWindow() != nullptr, remembered);
+        if (!remembered) {
+            QVERIFY(!form.MenuItemModeVerzameling->isChecked());
+            form.MenuItemModeVerzameling->trigger();
+        }
+        TForm2* window = form.collectionWindow();
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isVisible() || remembered);
+        QCOMPARE(window->geometry(), bounds);
+        QCOMPARE(window->MenuItemRecent1->text(), path);
+        QVERIFY(window->MenuItemRecent1->isVisible());
+        QCOMPARE(window->MenuItemEditVerzameling->isEnabled(), remembered);
+        // Shown, it reads the configured collection in either case.
+        QCOMPARE(f.column(0), (QStringList{u"4"_qs, u"8"_qs}));
+        // Asked again, the same window.
+        form.MenuItemModeVerzameling->trigger();
+        form.MenuItemModeVerzameling->trigger();
+        QCOMPARE(form.collectionWindow(), window);
+    }
+
     // "numarium file.ccf", as a file manager starts it: that collection instead of the
     // remembered one.
     void commandLineCollection_data() {
