@@ -9,8 +9,10 @@ namespace numarium {
 
 FontConfigWarmUp::FontConfigWarmUp() {
     try {
-        m_thread = std::thread([application = m_application.get_future()]() mutable {
+        m_configuredDone = m_configured.get_future();
+        m_thread = std::thread([this, application = m_application.get_future()]() mutable {
             FcInit();
+            m_configured.set_value();
             // The toolkit's font functions may be called from any thread once the
             // application object is there.
             if (application.get()) {
@@ -19,11 +21,18 @@ FontConfigWarmUp::FontConfigWarmUp() {
         });
     } catch (const std::system_error&) {
         // No thread to spare: the toolkit reads the configuration itself, as it always could.
+        m_configuredDone = std::future<void>();
     }
 }
 
 FontConfigWarmUp::~FontConfigWarmUp() {
     finish();
+}
+
+void FontConfigWarmUp::waitForConfiguration() {
+    if (m_configuredDone.valid()) {
+        m_configuredDone.wait();
+    }
 }
 
 void FontConfigWarmUp::applicationCreated() {

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     app.setPrompter(&prompter);
     ReadyProbe::installIfAsked();
     Program program(prompter, runner, clock);
+    program.beforeFirstText = [&fonts] { fonts.waitForConfiguration(); };
     prompter.setTranslator([&program](const QString& dutch) { return program.Vertaal(dutch); });
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);

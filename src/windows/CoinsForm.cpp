@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace numarium {
 
@@ -206,7 +207,11 @@ void TForm1::buildForm() {
     filters->setColumnStretch(5, 1);
     outer->addLayout(filters);
 
-    // Grid and photo panel side by side.
+    // Grid and photo panel side by side. The grid's header is the first control that
+    // measures a text: what that needs must be there by now.
+    if (const auto wait = std::exchange(m_program.beforeFirstText, nullptr)) {
+        wait();
+    }
     auto* middle = new QHBoxLayout();
     middle->setSpacing(8);
     gridModel = new CatalogueGridModel(this);

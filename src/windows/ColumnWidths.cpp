@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
 namespace numarium {
 
@@ -73,6 +76,39 @@ void ColumnWidths::fit() {
     m_fitted = true;
 }
 
+namespace {
+
+// A text's advance as the sum of its characters' own advances, without laying it out
+// (shaping each sampled text was most of the cost of fitting a list's columns). Laid out,
+// kerning only takes a little off between some letters, never adds: the sum is the most
+// the laid-out text can need. Texts beyond ASCII are laid out for real.
+class AdvanceSum {
+public:
+    explicit AdvanceSum(const QFontMetricsF& metrics) : m_metrics(metrics) { m_ascii.fill(-1); }
+
+    qreal operator()(const QString& text) {
+        qreal sum = 0;
+        for (const QChar c : text) {
+            const char16_t code = c.unicode();
+            if (code >= m_ascii.size()) {
+                return m_metrics.horizontalAdvance(text);
+            }
+            qreal& advance = m_ascii[code];
+            if (advance < 0) {
+                advance = m_metrics.horizontalAdvance(c);
+            }
+            sum += advance;
+        }
+        return sum;
+    }
+
+private:
+    const QFontMetricsF& m_metrics;
+    std::array<qreal, 128> m_ascii{};
+};
+
+} // namespace
+
 int ColumnWidths::contentWidth(int column) const {
     // What the view's own resize to contents finds, without laying out every sampled cell
     // through the item delegate (which cost several milliseconds per list at start): the
@@ -84,21 +120,27 @@ int ColumnWidths::contentWidth(int column) const {
     // Fractional advances: texts of the same rounded width still differ by a pixel once
     // laid out, and the widest must be the one measured.
     const QFontMetricsF metrics(m_grid->font());
+    AdvanceSum advanceSum(metrics);
     qreal widest = -1;
     int widestRow = -1;
+    QString widestText;
     for (int row = 0; row < rows; ++row) {
-        const qreal advance = metrics.horizontalAdvance(
-            model->data(model->index(row, column), Qt::DisplayRole).toString());
+        QString text = model->data(model->index(row, column), Qt::DisplayRole).toString();
+        const qreal advance = advanceSum(text);
         if (advance > widest) {
             widest = advance;
             widestRow = row;
+            widestText = std::move(text);
         }
     }
     if (widestRow < 0) {
         return 0;
     }
+    // The delegate measures the text laid out; another text, less kerned, may need up to
+    // what kerning took off this one.
+    const qreal kerned = std::max<qreal>(0, widest - metrics.horizontalAdvance(widestText));
     return m_grid->sizeHintForIndex(model->index(widestRow, column)).width() +
-           (m_grid->showGrid() ? 1 : 0);
+           int(std::ceil(kerned)) + (m_grid->showGrid() ? 1 : 0);
 }
 
 void ColumnWidths::apply(std::span<const int> stored) {

@@ -53,6 +53,31 @@ TForm1& startWithLongTexts(MainWindowFixture& f) {
 class ColumnWidthsTest final : public QObject {
     Q_OBJECT
 private slots:
+    // The widest text by its letters' advances is not the widest once kerning has drawn
+    // some letters together: the column still takes every text whole.
+    void kernedTextsKeepTheirColumnWide() {
+        MainWindowFixture f;
+        const QStringList body =
+            QStringList{u"<Willem III>"_qs} +
+            MainWindowFixture::coinType(
+                u"10 gulden"_qs, u"10 gulden"_qs, u"w"_qs,
+                {// Wider letter by letter; "AV" is drawn closer in the usual test font.
+                 u"AVAVAVAVAVAVAVAVAVAV;1875;1;1,00;2,00;3,00;4,00;x;"_qs,
+                 u"NNNNNNNNNNNNNNNNNN;1876;1;1,00;2,00;3,00;4,00;x;"_qs});
+        QVERIFY(f.writeCatalogue(u"Test.enc"_qs, body));
+        QVERIFY(f.writeConfig());
+        TForm1& form = f.start();
+        QCOMPARE(form.gridModel->rowCount(), 2);
+        const QTableView* grid = form.StringGrid1;
+        const QFontMetricsF metrics(grid->font());
+        const QString kerned = form.gridModel->cell(0, CatalogueRow::CatalogueNumber);
+        QVERIFY(metrics.horizontalAdvance(kerned) <
+                metrics.horizontalAdvance(form.gridModel->cell(1, CatalogueRow::CatalogueNumber)));
+        QVERIFY(grid->columnWidth(CatalogueRow::CatalogueNumber) >=
+                static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(
+                    CatalogueRow::CatalogueNumber));
+    }
+
     void columnsShowTheirTextsInEveryLanguage() {
         MainWindowFixture f;
         TForm1& form = startWithLongTexts(f);
