@@ -1,17 +1,14 @@
 #include "CollectionValueView.h"
 
+#include "BarChart.h"
+#include "BarChartLoader.h"
 #include "Program.h"
 #include "core/Numbers.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QFormLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QValueAxis>
+#include <algorithm>
 
 namespace numarium {
 
@@ -66,18 +63,23 @@ CollectionValueView::CollectionValueView(Program& program, QWidget* parent)
     totals->addRow(LabelOntbrekend);
     layout->addLayout(totals);
 
-    const auto chartView = [this](const QString& name) {
-        auto* view = new QChartView(new QChart(), this);
-        view->setObjectName(name);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(240);
-        view->chart()->legend()->setAlignment(Qt::AlignBottom);
-        return view;
-    };
-    ChartLand = chartView(u"ChartLand"_qs);
-    ChartKwaliteit = chartView(u"ChartKwaliteit"_qs);
-    layout->addWidget(ChartLand, 1);
-    layout->addWidget(ChartKwaliteit, 1);
+    QString error;
+    ChartLand = makeBarChart(this, &error);
+    if (ChartLand != nullptr) {
+        ChartLand->setObjectName(u"ChartLand"_qs);
+        ChartKwaliteit = makeBarChart(this, &error);
+        ChartKwaliteit->setObjectName(u"ChartKwaliteit"_qs);
+        layout->addWidget(ChartLand, 1);
+        layout->addWidget(ChartKwaliteit, 1);
+    } else {
+        // The figures above still stand; only the pictures of them are missing.
+        LabelGrafieken = new QLabel(
+            m_program.Vertaal(u"Grafieken niet beschikbaar"_qs) + u": "_qs + error, this);
+        LabelGrafieken->setObjectName(u"LabelGrafieken"_qs);
+        LabelGrafieken->setWordWrap(true);
+        layout->addWidget(LabelGrafieken);
+        layout->addStretch(1);
+    }
 }
 
 QStringList CollectionValueView::barTexts(const QList<ValueGroup>& groups, const QString& currency,
@@ -90,43 +92,25 @@ QStringList CollectionValueView::barTexts(const QList<ValueGroup>& groups, const
     return texts;
 }
 
-void CollectionValueView::fillChart(QChartView* view, const QString& title,
+void CollectionValueView::fillChart(BarChart* chart, const QString& title,
                                     const QList<ValueGroup>& groups, const QString& currency) {
-    QChart* chart = view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
+    if (chart == nullptr) {
+        return;
     }
-    chart->setTitle(title);
-    view->setAccessibleName(title);
+    BarChartData data;
+    data.title = title;
+    data.firstName = m_program.Vertaal(u"Catalogus Waarde"_qs);
+    data.secondName = m_program.Vertaal(u"Aankoopprijs"_qs);
     const QString others = m_program.Vertaal(u"Overige"_qs);
-    const QList<ValueGroup> bars = shortened(groups, others);
-    auto* value = new QBarSet(m_program.Vertaal(u"Catalogus Waarde"_qs));
-    auto* cost = new QBarSet(m_program.Vertaal(u"Aankoopprijs"_qs));
-    double largest = 0;
     // A horizontal chart draws its first category at the bottom: the largest goes on top.
+    const QList<ValueGroup> bars = shortened(groups, others);
     for (auto it = bars.crbegin(); it != bars.crend(); ++it) {
-        *value << it->catalogueValue;
-        *cost << it->purchasePrice;
-        largest = std::max({largest, it->catalogueValue, it->purchasePrice});
+        data.first << it->catalogueValue;
+        data.second << it->purchasePrice;
     }
-    auto* series = new QHorizontalBarSeries();
-    series->append(value);
-    series->append(cost);
-    chart->addSeries(series);
-    QStringList categories = barTexts(groups, currency, others);
-    std::reverse(categories.begin(), categories.end());
-    auto* names = new QBarCategoryAxis();
-    names->append(categories);
-    chart->addAxis(names, Qt::AlignLeft);
-    series->attachAxis(names);
-    auto* amounts = new QValueAxis();
-    amounts->setRange(0, largest > 0 ? largest * 1.05 : 1);
-    amounts->setLabelFormat(u"%.0f"_qs);
-    amounts->applyNiceNumbers();
-    chart->addAxis(amounts, Qt::AlignBottom);
-    series->attachAxis(amounts);
+    data.categories = barTexts(groups, currency, others);
+    std::reverse(data.categories.begin(), data.categories.end());
+    chart->setData(data);
 }
 
 void CollectionValueView::showValue(const QString& path, const QString& currency) {

@@ -8,12 +8,11 @@
 
 #include <QWidget>
 
-class QChart;
-class QChartView;
 class QLabel;
 
 namespace numarium {
 
+class BarChart;
 class Program;
 
 class CollectionValueView final : public QWidget {
@@ -40,11 +39,13 @@ public:
     QLabel* LabelVerschil1 = nullptr;
     QLabel* LabelVerschil2 = nullptr;
     QLabel* LabelOntbrekend = nullptr;
-    QChartView* ChartLand = nullptr;
-    QChartView* ChartKwaliteit = nullptr;
+    // Null when the chart module could not be loaded; LabelGrafieken then says why.
+    BarChart* ChartLand = nullptr;
+    BarChart* ChartKwaliteit = nullptr;
+    QLabel* LabelGrafieken = nullptr;
 
 private:
-    void fillChart(QChartView* view, const QString& title, const QList<ValueGroup>& groups,
+    void fillChart(BarChart* chart, const QString& title, const QList<ValueGroup>& groups,
                    const QString& currency);
 
     Program& m_program;

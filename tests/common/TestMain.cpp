@@ -9,6 +9,7 @@
 #include <vector>
 
 #ifdef NUMARIUM_GUI_TESTS
+#include "windows/BarChartLoader.h"
 #include "windows/NumariumApplication.h"
 #endif
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
 #ifdef NUMARIUM_GUI_TESTS
     // The program's own application object, so window tests see the general error report.
     numarium::NumariumApplication app(argc, argv);
+    // The chart module as this build made it.
+    numarium::setBarChartFolder(QStringLiteral(NUMARIUM_CHART_FOLDER));
 #else
     QCoreApplication app(argc, argv);
 #endif

@@ -1,14 +1,18 @@
 // The statistics window's value page: read only when it is first shown, and then the
-// open collection's totals.
+// open collection's totals, with its charts from the chart module or, without the module,
+// the totals alone and why the charts are missing.
 #include "CollectionTestData.h"
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "TestRegistry.h"
+#include "windows/BarChart.h"
+#include "windows/BarChartLoader.h"
 #include "windows/CollectionValueView.h"
 #include "windows/Program.h"
 #include "windows/Stats.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -46,6 +50,40 @@ private slots:
         QCOMPARE(stats.PageWaarde->LabelAankoopprijs2->text(), u"40,00 €"_qs);
         QCOMPARE(stats.PageWaarde->LabelVerschil2->text(), u"1.470,25 €"_qs);
         QCOMPARE(stats.PageWaarde->LabelOntbrekend->text(), QString());
+        QVERIFY(prompter.informations().isEmpty());
+        // Both charts, drawn by the module, under their titles.
+        QVERIFY(stats.PageWaarde->ChartLand != nullptr);
+        QVERIFY(stats.PageWaarde->ChartKwaliteit != nullptr);
+        QCOMPARE(stats.PageWaarde->ChartLand->accessibleName(), u"Waarde per land"_qs);
+        QCOMPARE(stats.PageWaarde->ChartKwaliteit->accessibleName(), u"Waarde per kwaliteit"_qs);
+        QVERIFY(stats.PageWaarde->LabelGrafieken == nullptr);
+    }
+
+    void withoutTheChartModuleTheTotalsStay() {
+        QTemporaryDir dir;
+        QStringList lines = numtest::header080();
+        lines << QString();
+        lines += numtest::record(1, u"12"_qs, u"5"_qs, u"10,00"_qs);
+        const QString path = dir.filePath(u"munten.ccf"_qs);
+        QVERIFY(numtest::writeLines(path, lines));
+        numtest::FakePrompter prompter;
+        numtest::FakeProcessRunner runner;
+        Clock clock;
+        Program program(prompter, runner, clock);
+
+        // A folder without the module, as an incomplete installation would have.
+        setBarChartFolder(dir.path());
+        const auto restore =
+            qScopeGuard([] { setBarChartFolder(QStringLiteral(NUMARIUM_CHART_FOLDER)); });
+        CollectionValueView page(program);
+        page.showValue(path, u"€"_qs);
+        QCOMPARE(page.LabelCatalogusWaarde2->text(), u"10,00 €"_qs);
+        QVERIFY(page.ChartLand == nullptr);
+        QVERIFY(page.ChartKwaliteit == nullptr);
+        QVERIFY(page.LabelGrafieken != nullptr);
+        QVERIFY2(page.LabelGrafieken->text().startsWith(u"Grafieken niet beschikbaar: "_qs),
+                 qPrintable(page.LabelGrafieken->text()));
+        QVERIFY(page.LabelGrafieken->text().contains(QLatin1String(BarChartModuleName)));
         QVERIFY(prompter.informations().isEmpty());
     }
 
