@@ -3,6 +3,7 @@
 #include "BarChart.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace numarium {
@@ -36,10 +37,15 @@ BarChart* makeBarChart(QWidget* parent, QString* error) {
         // Only the program's own folder: never a library from wherever the user happens to be.
         const QString folder =
             m.folder.isEmpty() ? QCoreApplication::applicationDirPath() : m.folder;
-        QLibrary library(folder + u'/' + QLatin1String(BarChartModuleName));
-        m.make = reinterpret_cast<MakeBarChart>(library.resolve(MakeBarChartSymbol));
-        if (m.make == nullptr) {
-            m.error = library.errorString();
+        const QString path = folder + u'/' + QLatin1String(BarChartModuleName);
+        if (!QFileInfo(path).isFile()) {
+            m.error = path; // missing: the file that should be there says enough
+        } else {
+            QLibrary library(path);
+            m.make = reinterpret_cast<MakeBarChart>(library.resolve(MakeBarChartSymbol));
+            if (m.make == nullptr) {
+                m.error = library.errorString();
+            }
         }
         // Loaded once for the rest of the run; the library object may go.
     }

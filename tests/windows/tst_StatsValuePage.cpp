@@ -11,6 +11,7 @@
 #include "windows/Program.h"
 #include "windows/Stats.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -59,7 +60,14 @@ private slots:
         QVERIFY(stats.PageWaarde->LabelGrafieken == nullptr);
     }
 
+    void withoutTheChartModuleTheTotalsStay_data() {
+        QTest::addColumn<QByteArray>("module"); // the file in the module's place, if any
+        QTest::addRow("no module") << QByteArray();
+        QTest::addRow("a damaged module") << QByteArray("\x7f"
+                                                        "ELF not really a library");
+    }
     void withoutTheChartModuleTheTotalsStay() {
+        QFETCH(QByteArray, module);
         QTemporaryDir dir;
         QStringList lines = numtest::header080();
         lines << QString();
@@ -71,7 +79,12 @@ private slots:
         Clock clock;
         Program program(prompter, runner, clock);
 
-        // A folder without the module, as an incomplete installation would have.
+        // A folder without the module, or with a damaged one, as a broken installation has.
+        if (!module.isEmpty()) {
+            QFile damaged(dir.filePath(QLatin1String(BarChartModuleName)));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(module);
+        }
         setBarChartFolder(dir.path());
         const auto restore =
             qScopeGuard([] { setBarChartFolder(QStringLiteral(NUMARIUM_CHART_FOLDER)); });
