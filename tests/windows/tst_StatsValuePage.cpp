@@ -16,24 +16,43 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
 
 using namespace numarium;
+
+namespace {
+
+// munten.ccf in dir with a coin of each number and catalogue value; empty when not written.
+QString writeCollection(const QTemporaryDir& dir, const QList<std::pair<int, QString>>& coins) {
+    QStringList lines = numtest::header080();
+    lines << QString();
+    int catalogueNumber = 12;
+    for (const auto& [number, value] : coins) {
+        lines += numtest::record(number, QString::number(catalogueNumber++), u"5"_qs, value);
+    }
+    const QString path = dir.filePath(u"munten.ccf"_qs);
+    return numtest::writeLines(path, lines) ? path : QString();
+}
+
+// The program context a window is given, with its outside world faked.
+struct ProgramContext {
+    numtest::FakePrompter prompter;
+    numtest::FakeProcessRunner runner;
+    Clock clock;
+    Program program{prompter, runner, clock};
+};
+
+} // namespace
 
 class StatsValuePageTest final : public QObject {
     Q_OBJECT
 private slots:
     void theValuePageShowsTheOpenCollection() {
         QTemporaryDir dir;
-        QStringList lines = numtest::header080();
-        lines << QString();
-        lines += numtest::record(1, u"12"_qs, u"5"_qs, u"10,00"_qs);
-        lines += numtest::record(2, u"13"_qs, u"9"_qs, u"1.500,25"_qs);
-        const QString path = dir.filePath(u"munten.ccf"_qs);
-        QVERIFY(numtest::writeLines(path, lines));
-        numtest::FakePrompter prompter;
-        numtest::FakeProcessRunner runner;
-        Clock clock;
-        Program program(prompter, runner, clock);
+        const QString path = writeCollection(dir, {{1, u"10,00"_qs}, {2, u"1.500,25"_qs}});
+        QVERIFY(!path.isEmpty());
+        ProgramContext context;
+        Program& program = context.program;
         program.settings.collectionPath = path;
         program.collection.currency = u"€"_qs;
 
@@ -51,7 +70,7 @@ private slots:
         QCOMPARE(stats.PageWaarde->LabelAankoopprijs2->text(), u"40,00 €"_qs);
         QCOMPARE(stats.PageWaarde->LabelVerschil2->text(), u"1.470,25 €"_qs);
         QCOMPARE(stats.PageWaarde->LabelOntbrekend->text(), QString());
-        QVERIFY(prompter.informations().isEmpty());
+        QVERIFY(context.prompter.informations().isEmpty());
         // Both charts, drawn by the module, under their titles.
         QVERIFY(stats.PageWaarde->ChartLand != nullptr);
         QVERIFY(stats.PageWaarde->ChartKwaliteit != nullptr);
@@ -69,15 +88,10 @@ private slots:
     void withoutTheChartModuleTheTotalsStay() {
         QFETCH(QByteArray, module);
         QTemporaryDir dir;
-        QStringList lines = numtest::header080();
-        lines << QString();
-        lines += numtest::record(1, u"12"_qs, u"5"_qs, u"10,00"_qs);
-        const QString path = dir.filePath(u"munten.ccf"_qs);
-        QVERIFY(numtest::writeLines(path, lines));
-        numtest::FakePrompter prompter;
-        numtest::FakeProcessRunner runner;
-        Clock clock;
-        Program program(prompter, runner, clock);
+        const QString path = writeCollection(dir, {{1, u"10,00"_qs}});
+        QVERIFY(!path.isEmpty());
+        ProgramContext context;
+        Program& program = context.program;
 
         // A folder without the module, or with a damaged one, as a broken installation has.
         if (!module.isEmpty()) {
@@ -97,7 +111,7 @@ private slots:
         QVERIFY2(page.LabelGrafieken->text().startsWith(u"Grafieken niet beschikbaar: "_qs),
                  qPrintable(page.LabelGrafieken->text()));
         QVERIFY(page.LabelGrafieken->text().contains(QLatin1String(BarChartModuleName)));
-        QVERIFY(prompter.informations().isEmpty());
+        QVERIFY(context.prompter.informations().isEmpty());
     }
 
     void theBarsTellTheirAmounts() {
