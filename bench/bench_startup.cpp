@@ -29,8 +29,9 @@ using namespace numarium;
 // process is waited for (untimed) before the next start.
 class Launcher final {
 public:
-    Launcher(QString program, QProcessEnvironment environment)
-        : m_program(std::move(program)), m_environment(std::move(environment)) {}
+    Launcher(QString program, QProcessEnvironment environment, QStringList arguments = {})
+        : m_program(std::move(program)), m_environment(std::move(environment)),
+          m_arguments(std::move(arguments)) {}
     ~Launcher() { settle(); }
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;
@@ -41,7 +42,7 @@ public:
         m_process = std::make_unique<QProcess>();
         m_process->setProcessEnvironment(m_environment);
         m_process->setStandardErrorFile(QProcess::nullDevice()); // the platform's chatter
-        m_process->start(m_program, {});
+        m_process->start(m_program, m_arguments);
         QByteArray out;
         while (!out.contains('\n') && m_process->waitForReadyRead(60000)) {
             out += m_process->readAllStandardOutput();
@@ -70,6 +71,7 @@ public:
 private:
     QString m_program;
     QProcessEnvironment m_environment;
+    QStringList m_arguments;
     std::unique_ptr<QProcess> m_process;
     std::vector<double> m_peaks;
 };
@@ -134,11 +136,13 @@ void startupBench(numbench::Context& ctx) {
     };
 
     Launcher empty(QStringLiteral(NUMARIUM_EMPTY_WINDOW_FILE), env);
+    Launcher withText(QStringLiteral(NUMARIUM_EMPTY_WINDOW_FILE), env, {u"text"_qs});
     Launcher demoOnly(program, withUser(u"demo"_qs));
     Launcher demoCollection(program, withUser(u"demo-collection"_qs));
     Launcher largeOnly(program, withUser(u"large"_qs));
     Launcher largeCollection(program, withUser(u"large-collection"_qs));
-    Launcher* const all[] = {&empty, &demoOnly, &demoCollection, &largeOnly, &largeCollection};
+    Launcher* const all[] = {&empty,          &withText,  &demoOnly,
+                             &demoCollection, &largeOnly, &largeCollection};
     const auto settleAll = [&] {
         for (Launcher* launcher : all) {
             launcher->settle();
@@ -158,6 +162,15 @@ void startupBench(numbench::Context& ctx) {
     ctx.ratio(
         u"startup.collection"_qs, [&] { demoCollection.start(); }, [&] { empty.start(); }, 2.0,
         settleAll);
+    // For information: the same minimal window showing one line of text, which makes it find
+    // the system's fonts first (about a third of the empty window's time here), and the
+    // program against that window.
+    ctx.info(
+        u"startup.window_with_text"_qs, [&] { withText.start(); }, [&] { empty.start(); },
+        settleAll);
+    ctx.info(
+        u"startup.catalogue_vs_window_with_text"_qs, [&] { demoOnly.start(); },
+        [&] { withText.start(); }, settleAll);
     // The same with the 100 000-line catalogue, for information: its load alone takes about
     // what the whole empty window does.
     ctx.info(
