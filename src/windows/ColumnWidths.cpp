@@ -51,31 +51,6 @@ void ColumnWidths::showHeadings(GridModelBase& model, const QStringList& dutch,
     fit();
 }
 
-void ColumnWidths::fit() {
-    QHeaderView* header = m_grid->horizontalHeader();
-    const QFontMetrics metrics(header->font());
-    // Room for the margins and the sort indicator a heading may carry.
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
-                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
-                        8;
-    for (int c = 0; c < m_defaults.size(); ++c) {
-        if (m_userSized.at(c) || header->sectionResizeMode(c) == QHeaderView::Fixed) {
-            continue;
-        }
-        int needed = header->minimumSectionSize();
-        for (const QString& text : m_headings.value(c)) {
-            needed = std::max(needed, metrics.horizontalAdvance(text) + margins);
-        }
-        needed = std::max(needed, contentWidth(c));
-        // The first fit replaces the designed width; later ones only widen, so the
-        // columns do not jump about from one load to the next.
-        if (!m_fitted || needed > m_grid->columnWidth(c)) {
-            setWidth(c, needed);
-        }
-    }
-    m_fitted = true;
-}
-
 namespace {
 
 // A text's advance as the sum of its characters' own advances, without laying it out
@@ -85,6 +60,8 @@ namespace {
 class AdvanceSum {
 public:
     explicit AdvanceSum(const QFontMetricsF& metrics) : m_metrics(metrics) { m_ascii.fill(-1); }
+
+    const QFontMetricsF& metrics() const { return m_metrics; }
 
     qreal operator()(const QString& text) {
         qreal sum = 0;
@@ -107,20 +84,14 @@ private:
     std::array<qreal, 128> m_ascii{};
 };
 
-} // namespace
-
-int ColumnWidths::contentWidth(int column) const {
+int contentWidth(const QTableView& grid, int column, AdvanceSum& advanceSum) {
     // What the view's own resize to contents finds, without laying out every sampled cell
     // through the item delegate (which cost several milliseconds per list at start): the
     // widest text of the rows it looks at is found by its advance, and only that cell is
     // measured by the delegate, plus the grid line as the view counts it.
-    const QAbstractItemModel* model = m_grid->model();
-    const int precision = m_grid->horizontalHeader()->resizeContentsPrecision();
+    const QAbstractItemModel* model = grid.model();
+    const int precision = grid.horizontalHeader()->resizeContentsPrecision();
     const int rows = precision > 0 ? std::min(model->rowCount(), precision) : model->rowCount();
-    // Fractional advances: texts of the same rounded width still differ by a pixel once
-    // laid out, and the widest must be the one measured.
-    const QFontMetricsF metrics(m_grid->font());
-    AdvanceSum advanceSum(metrics);
     qreal widest = -1;
     int widestRow = -1;
     QString widestText;
@@ -138,9 +109,42 @@ int ColumnWidths::contentWidth(int column) const {
     }
     // The delegate measures the text laid out; another text, less kerned, may need up to
     // what kerning took off this one.
-    const qreal kerned = std::max<qreal>(0, widest - metrics.horizontalAdvance(widestText));
-    return m_grid->sizeHintForIndex(model->index(widestRow, column)).width() +
-           int(std::ceil(kerned)) + (m_grid->showGrid() ? 1 : 0);
+    const qreal kerned =
+        std::max<qreal>(0, widest - advanceSum.metrics().horizontalAdvance(widestText));
+    return grid.sizeHintForIndex(model->index(widestRow, column)).width() + int(std::ceil(kerned)) +
+           (grid.showGrid() ? 1 : 0);
+}
+
+} // namespace
+
+void ColumnWidths::fit() {
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    // Room for the margins and the sort indicator a heading may carry.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
+                        8;
+    // Fractional advances: texts of the same rounded width still differ by a pixel once
+    // laid out, and the widest must be the one measured. One set of letter advances serves
+    // every column.
+    const QFontMetricsF cellMetrics(m_grid->font());
+    AdvanceSum advanceSum(cellMetrics);
+    for (int c = 0; c < m_defaults.size(); ++c) {
+        if (m_userSized.at(c) || header->sectionResizeMode(c) == QHeaderView::Fixed) {
+            continue;
+        }
+        int needed = header->minimumSectionSize();
+        for (const QString& text : m_headings.value(c)) {
+            needed = std::max(needed, metrics.horizontalAdvance(text) + margins);
+        }
+        needed = std::max(needed, contentWidth(*m_grid, c, advanceSum));
+        // The first fit replaces the designed width; later ones only widen, so the
+        // columns do not jump about from one load to the next.
+        if (!m_fitted || needed > m_grid->columnWidth(c)) {
+            setWidth(c, needed);
+        }
+    }
+    m_fitted = true;
 }
 
 void ColumnWidths::apply(std::span<const int> stored) {

@@ -36,8 +36,6 @@ public:
 
 private:
     void setWidth(int column, int width);
-    // The width the rows' texts of a column need.
-    int contentWidth(int column) const;
 
     QTableView* m_grid;
     QList<int> m_defaults;
