@@ -38,12 +38,7 @@ CollectionPrefetch::CollectionPrefetch(QString path, QString localFolder, QStrin
         if (!contents || stampOf(path) != before) {
             return read;
         }
-        std::vector<QStringList> cells;
-        cells.reserve(std::size_t(contents->rows.size()));
-        for (const CollectionRow& row : std::as_const(contents->rows)) {
-            cells.push_back(row.cells());
-        }
-        read.contents = Contents{std::move(*contents), std::move(cells)};
+        read.contents = std::move(contents);
         read.stamp = before;
         return read;
     });
@@ -61,8 +56,8 @@ void CollectionPrefetch::wait() const {
     }
 }
 
-std::optional<CollectionPrefetch::Contents> CollectionPrefetch::take(const QString& path,
-                                                                     const QString& languageCode) {
+std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,
+                                                           const QString& languageCode) {
     if (!m_read.valid()) {
         return std::nullopt;
     }

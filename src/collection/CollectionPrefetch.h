@@ -9,7 +9,6 @@
 #include <QString>
 #include <future>
 #include <optional>
-#include <vector>
 
 namespace numarium {
 
@@ -25,15 +24,9 @@ public:
     // Waits until the reading has ended.
     void wait() const;
 
-    struct Contents {
-        CollectionContents contents;
-        // The texts of each row as the collection window lists them, made on the same
-        // thread.
-        std::vector<QStringList> cells;
-    };
     // What was read, when it was this file in this language and the file has not changed
     // since; empty otherwise. Waits for the reading to end. Hands the contents out once.
-    std::optional<Contents> take(const QString& path, const QString& languageCode);
+    std::optional<CollectionContents> take(const QString& path, const QString& languageCode);
 
     // What identifies one state of a file: a file replaced, rewritten or touched differs.
     struct FileStamp {
@@ -48,7 +41,7 @@ public:
 
 private:
     struct Read {
-        std::optional<Contents> contents;
+        std::optional<CollectionContents> contents;
         std::optional<FileStamp> stamp; // the same before and after the reading, else empty
     };
 

@@ -3,8 +3,8 @@
 #include "Collectie.h"
 
 #include "Coins.h"
+#include "CollectionGridModel.h"
 #include "ColumnWidths.h"
-#include "TextGridModel.h"
 #include "core/Settings.h"
 
 #include <QAction>
@@ -38,7 +38,7 @@ TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_for
     StringGrid1->horizontalHeader()->setSortIndicatorShown(true);
     showSortedColumn(-1);
     connect(gridModel, &QAbstractItemModel::modelReset, this, [this] { showSortedColumn(-1); });
-    connect(gridModel, &TextGridModel::rowDragged, this, [this] { showSortedColumn(-1); });
+    connect(gridModel, &CollectionGridModel::rowDragged, this, [this] { showSortedColumn(-1); });
     // Centred on the desktop until the configuration gives a place of its own.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());

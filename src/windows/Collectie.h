@@ -26,7 +26,7 @@ class QToolButton;
 namespace numarium {
 
 class ColumnWidths;
-class TextGridModel;
+class CollectionGridModel;
 class TForm1;
 
 class TForm2 final : public QMainWindow {
@@ -135,7 +135,7 @@ public:
     QLabel* LabelGevonden = nullptr; // in the status bar: the coins the search found
 
     QTableView* StringGrid1 = nullptr;
-    TextGridModel* gridModel = nullptr;
+    CollectionGridModel* gridModel = nullptr;
 
     QFrame* PanelDetails = nullptr;
     QLabel* LabelMuntOmschrijving = nullptr;

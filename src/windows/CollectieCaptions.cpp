@@ -1,8 +1,8 @@
 // The collection window's captions in the user's language, set each time it is shown.
 #include "Collectie.h"
+#include "CollectionGridModel.h"
 #include "ColumnWidths.h"
 #include "Mnemonics.h"
-#include "TextGridModel.h"
 #include "core/Translatable.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // Builds the collection window's controls and menus with their design captions (Dutch).
 #include "Collectie.h"
+#include "CollectionGridModel.h"
 #include "FormHelpers.h"
 #include "Mnemonics.h"
-#include "TextGridModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -158,7 +158,7 @@ void TForm2::buildForm() {
     outer->addLayout(filters);
 
     auto* middle = new QHBoxLayout();
-    gridModel = new TextGridModel(8, this);
+    gridModel = new CollectionGridModel(this);
     StringGrid1 = named(new QTableView(central), u"StringGrid1");
     StringGrid1->setModel(gridModel);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -2,7 +2,7 @@
 // sorting, moving and storing the order, removing coins and the mode switches.
 #include "Coins.h"
 #include "Collectie.h"
-#include "TextGridModel.h"
+#include "CollectionGridModel.h"
 #include "catalogue/CoinLookup.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionLoader.h"
@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 namespace numarium {
@@ -51,7 +52,7 @@ std::optional<int> TForm2::selectedNumber() const {
     if (row < 0) {
         return std::nullopt;
     }
-    return parseInteger(gridModel->cell(row, 0));
+    return gridModel->row(row).number;
 }
 
 int TForm2::selectedRow() const {
@@ -73,14 +74,11 @@ int TForm2::coinRowCount() const {
 }
 
 void TForm2::appendCollectionRow(const CollectionRow& row) {
-    gridModel->appendRow(row.cells());
+    gridModel->appendRow(row);
 }
 
 void TForm2::setSelectedRowCells(const CollectionRow& row) {
-    const int selected = selectedRow();
-    for (int c = 1; c < CollectionRow::ColumnCount; ++c) {
-        gridModel->setCell(selected, c, row.cell(c));
-    }
+    gridModel->setRowTexts(selectedRow(), row);
 }
 
 void TForm2::clearDetails() {
@@ -102,15 +100,13 @@ void TForm2::LaadVerzameling() {
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
     // The collection opened at start was read while the windows were built.
-    std::vector<QStringList> readAheadCells;
     if (const auto prefetch = std::exchange(m_program.collectionPrefetch, nullptr)) {
         if (auto taken = prefetch->take(m_program.settings.collectionPath,
                                         m_program.settings.languageCode)) {
-            readAheadCells = std::move(taken->cells);
-            loader.usePrefetched(std::move(taken->contents));
+            loader.usePrefetched(std::move(*taken));
         }
     }
-    const CollectionLoadResult result = loader.LoadCollection(m_program.settings.collectionPath);
+    CollectionLoadResult result = loader.LoadCollection(m_program.settings.collectionPath);
     if (result.status == CollectionLoadResult::Status::Closed) {
         m_form1.MenuItemSluitenVerzamelingClick();
         return;
@@ -135,16 +131,7 @@ void TForm2::LaadVerzameling() {
     m_program.collectionLoaded = true;
     setCollectionCommandsEnabled(true);
     gridModel->clear();
-    std::vector<QStringList> rows;
-    if (result.readAhead && readAheadCells.size() == std::size_t(result.rows.size())) {
-        rows = std::move(readAheadCells);
-    } else {
-        rows.reserve(static_cast<std::size_t>(result.rows.size()));
-        for (const CollectionRow& row : result.rows) {
-            rows.push_back(row.cells());
-        }
-    }
-    gridModel->appendRows(std::move(rows));
+    gridModel->appendRows(std::move(result.rows));
 
     setItems(ComboBoxLand, result.filters.countries);
     setItems(ComboBoxNomWaarde, result.filters.values);
@@ -218,14 +205,8 @@ void TForm2::ReloadFiltered() {
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
-    const QList<CollectionRow> rows =
-        loader.ReloadFiltered(m_program.settings.collectionPath, currentFilter());
-    std::vector<QStringList> cells;
-    cells.reserve(static_cast<std::size_t>(rows.size()));
-    for (const CollectionRow& row : rows) {
-        cells.push_back(row.cells());
-    }
-    gridModel->appendRows(std::move(cells));
+    gridModel->appendRows(
+        loader.ReloadFiltered(m_program.settings.collectionPath, currentFilter()));
     if (gridModel->rowCount() == 0) {
         clearDetails();
         return;
@@ -273,17 +254,14 @@ void TForm2::StringGrid1Click() {
         MemoInfo->clear();
         return;
     }
-    const std::optional<int> number = parseInteger(gridModel->cell(row, 0));
+    const int number = gridModel->row(row).number;
     MemoInfo->clear();
-    if (!number) {
-        return;
-    }
     CollectionLoader loader(m_program.prompter, m_program.dictionary,
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
     const std::optional<FetchedCoin> fetched =
-        loader.FetchCoin(m_program.settings.collectionPath, *number);
+        loader.FetchCoin(m_program.settings.collectionPath, number);
     if (!fetched) {
         return;
     }
@@ -409,7 +387,7 @@ void TForm2::SpeedButtonSaveVolgordeClick() {
     QList<int> numbers;
     const int rows = std::min(gridModel->rowCount(), m_program.collection.coinCount);
     for (int r = 0; r < rows; ++r) {
-        numbers << parseInteger(gridModel->cell(r, 0)).value_or(0);
+        numbers << gridModel->row(r).number;
     }
     CollectionFile file(m_program.settings.collectionPath,
                         [this](const QString& t) { return m_program.Vertaal(t); });
@@ -419,12 +397,9 @@ void TForm2::SpeedButtonSaveVolgordeClick() {
         setOrderControlsEnabled(true);
         return;
     }
-    QStringList renumbered;
-    renumbered.reserve(rows);
-    for (int r = 0; r < rows; ++r) {
-        renumbered << QString::number(r + 1);
-    }
-    gridModel->setColumnTexts(0, renumbered);
+    QList<int> renumbered(rows);
+    std::iota(renumbered.begin(), renumbered.end(), 1);
+    gridModel->setNumbers(renumbered);
 }
 
 void TForm2::SpeedButtonAddCoinClick() {
@@ -460,13 +435,10 @@ void TForm2::SpeedButton1Click() {
     }
     const QString& path = m_program.settings.collectionPath;
     if (QFileInfo(path).isFile()) {
-        const std::optional<int> number = parseInteger(gridModel->cell(row, 0));
-        if (!number) {
-            return;
-        }
+        const int number = gridModel->row(row).number;
         CollectionFile file(path, [this](const QString& t) { return m_program.Vertaal(t); });
         const bool renumber = m_program.settings.renumberOnDelete;
-        const RemoveResult removed = file.RemoveCoin(*number, renumber);
+        const RemoveResult removed = file.RemoveCoin(number, renumber);
         if (!removed.result) {
             m_program.prompter.information(removed.result.error);
             return;
@@ -477,16 +449,13 @@ void TForm2::SpeedButton1Click() {
             m_program.collection.totalCatalogueValue -= *value;
         }
         if (renumber) {
-            QStringList numbers;
+            QList<int> numbers;
             numbers.reserve(gridModel->rowCount());
             for (int r = 0; r < gridModel->rowCount(); ++r) {
-                const QString text = gridModel->cell(r, 0);
-                const std::optional<int> old = parseInteger(text);
-                numbers << (old && removed.newNumbers.contains(*old)
-                                ? QString::number(removed.newNumbers.value(*old))
-                                : text);
+                const int old = gridModel->row(r).number;
+                numbers << removed.newNumbers.value(old, old);
             }
-            gridModel->setColumnTexts(0, numbers);
+            gridModel->setNumbers(numbers);
         }
         if (gridModel->rowCount() > 0) {
             selectRow(std::min(row, gridModel->rowCount() - 1));
@@ -568,7 +537,7 @@ void TForm2::connectHandlers() {
                     showSortedColumn(m_sortedColumn);
                 }
             });
-    connect(gridModel, &TextGridModel::rowDragged, this, [this](int, int to) {
+    connect(gridModel, &CollectionGridModel::rowDragged, this, [this](int, int to) {
         selectRow(to);
         if (AllFiltersOff) {
             setOrderControlsEnabled(true);

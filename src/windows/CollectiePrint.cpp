@@ -1,7 +1,7 @@
 // The collection window's printed overview: the rows its list shows, as they are shown.
 #include "Collectie.h"
+#include "CollectionGridModel.h"
 #include "PrintJob.h"
-#include "TextGridModel.h"
 #include "collection/OverviewPrint.h"
 
 namespace numarium {

@@ -2,7 +2,7 @@
 // change and the way back to an earlier version, the value window and the quick search.
 #include "Coins.h"
 #include "Collectie.h"
-#include "TextGridModel.h"
+#include "CollectionGridModel.h"
 #include "VorigeVersies.h"
 #include "Waarde.h"
 #include "collection/CollectionBackups.h"
@@ -70,9 +70,7 @@ void TForm2::MenuItemExporteerClick() {
     QList<int> shown;
     shown.reserve(gridModel->rowCount());
     for (int row = 0; row < gridModel->rowCount(); ++row) {
-        if (const auto number = parseInteger(gridModel->cell(row, 0))) {
-            shown << *number;
-        }
+        shown << gridModel->row(row).number;
     }
     std::optional<QList<int>> numbers = shown;
     if (listNarrowed() &&
@@ -193,20 +191,11 @@ void TForm2::showSearchResult() {
     if (!filtersOff) {
         filter = currentFilter();
     }
-    const QList<CollectionRow> rows = m_search.rows(filter, EditSnelZoeken->text());
-    std::vector<QStringList> cells;
-    cells.reserve(static_cast<std::size_t>(rows.size()));
-    for (const CollectionRow& row : rows) {
-        QStringList texts;
-        texts.reserve(CollectionRow::ColumnCount);
-        for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
-            texts << row.cell(c);
-        }
-        cells.push_back(std::move(texts));
-    }
+    QList<CollectionRow> rows = m_search.rows(filter, EditSnelZoeken->text());
+    const qsizetype found = rows.size();
     gridModel->clear();
-    gridModel->appendRows(std::move(cells));
-    LabelGevonden->setText(QString::number(rows.size()) + u' ' +
+    gridModel->appendRows(std::move(rows));
+    LabelGevonden->setText(QString::number(found) + u' ' +
                            m_program.Vertaal(u"munten gevonden"_qs));
     if (gridModel->rowCount() == 0) {
         m_program.selectedCollectionCoin.reset();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace numarium {
@@ -31,31 +32,42 @@ public:
 
 protected:
     // Appends more to rows, announced as one insertion; more is left empty.
-    template <typename Row> void appendRowsTo(std::vector<Row>& rows, std::vector<Row>&& more) {
+    template <typename Rows> void appendRowsTo(Rows& rows, Rows&& more) {
         if (more.empty()) {
             return;
         }
         const int first = static_cast<int>(rows.size());
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(more.size()) - 1);
-        rows.insert(rows.end(), std::make_move_iterator(more.begin()),
-                    std::make_move_iterator(more.end()));
+        if (rows.empty()) {
+            rows = std::move(more); // a whole list read at once is taken, not copied
+        } else {
+            rows.reserve(rows.size() + more.size());
+            for (auto& row : more) {
+                rows.push_back(std::move(row));
+            }
+        }
         endInsertRows();
         more.clear();
     }
 
     // Orders rows by less; rows that compare equal keep their order.
-    template <typename Row, typename Less> void sortRows(std::vector<Row>& rows, Less less) {
+    template <typename Rows, typename Less> void sortRows(Rows& rows, Less less) {
+        sortRowsByPosition(rows, [&](std::size_t a, std::size_t b) {
+            return less(std::as_const(rows)[qsizetype(a)], std::as_const(rows)[qsizetype(b)]);
+        });
+    }
+    // The same, with less comparing the rows at two positions before the sort.
+    template <typename Rows, typename Less> void sortRowsByPosition(Rows& rows, Less less) {
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         const QModelIndexList before = persistentIndexList();
-        std::vector<std::size_t> order(rows.size());
+        std::vector<std::size_t> order(std::size_t(rows.size()));
         std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return less(rows[a], rows[b]); });
-        std::vector<Row> sorted;
+        std::stable_sort(order.begin(), order.end(), less);
+        Rows sorted;
         sorted.reserve(rows.size());
-        std::vector<int> newPosition(rows.size());
+        std::vector<int> newPosition(std::size_t(rows.size()));
         for (std::size_t i = 0; i < order.size(); ++i) {
-            sorted.push_back(std::move(rows[order[i]]));
+            sorted.push_back(std::move(rows[qsizetype(order[i])]));
             newPosition[order[i]] = static_cast<int>(i);
         }
         rows = std::move(sorted);

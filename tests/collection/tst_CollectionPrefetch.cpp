@@ -52,7 +52,7 @@ private slots:
         CollectionPrefetch prefetch(path, local, language);
         const auto prefetched = prefetch.take(path, language);
         QVERIFY(prefetched.has_value());
-        const CollectionContents* taken = &prefetched->contents;
+        const CollectionContents* taken = &*prefetched;
 
         Dictionary dictionary(local);
         dictionary.setLanguageCode(language);
@@ -67,9 +67,7 @@ private slots:
             for (int c = 0; c < CollectionRow::ColumnCount; ++c) {
                 QCOMPARE(taken->rows.at(i).cell(c), read->rows.at(i).cell(c));
             }
-            QCOMPARE(prefetched->cells.at(std::size_t(i)), read->rows.at(i).cells());
         }
-        QCOMPARE(prefetched->cells.size(), std::size_t(read->rows.size()));
         // Handed out once.
         QVERIFY(!prefetch.take(path, language).has_value());
     }

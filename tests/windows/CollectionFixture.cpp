@@ -8,7 +8,7 @@
 #include "windows/Collectie.h"
 #include "windows/Dialoog.h"
 #include "windows/Program.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,7 +185,7 @@ TForm2& CollectionFixture::open(const QString& file) {
 
 QStringList CollectionFixture::column(int column) const {
     QStringList texts;
-    const TextGridModel* model = m_test.form1().collectionWindow()->gridModel;
+    const CollectionGridModel* model = m_test.form1().collectionWindow()->gridModel;
     for (int row = 0; row < model->rowCount(); ++row) {
         texts << model->cell(row, column);
     }

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 #include "windows/Collectie.h"
 #include "windows/Program.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 #include "windows/wenslijst.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "CollectionFixture.h"
 #include "TestRegistry.h"
 #include "windows/Collectie.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 
 #include <QAction>
 #include <QComboBox>

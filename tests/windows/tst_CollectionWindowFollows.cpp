@@ -9,7 +9,7 @@
 #include "windows/Collectie.h"
 #include "windows/MuntBijvoegen.h"
 #include "windows/Program.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 
 #include <QAction>
 #include <QComboBox>

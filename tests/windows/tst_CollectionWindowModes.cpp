@@ -6,7 +6,7 @@
 #include "core/Settings.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 
 #include <QAction>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/CollectionValueView.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 #include "windows/VorigeVersies.h"
 #include "windows/Waarde.h"
 #include "windows/wenslijst.h"

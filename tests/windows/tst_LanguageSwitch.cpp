@@ -8,7 +8,7 @@
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
 #include "windows/Taal.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "windows/Dialoog.h"
 #include "windows/MuntBijvoegen.h"
 #include "windows/PhotoView.h"
-#include "windows/TextGridModel.h"
+#include "windows/CollectionGridModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
