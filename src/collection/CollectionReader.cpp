@@ -3,6 +3,7 @@
 #include "CollectionRecord.h"
 #include "CollectionScanner.h"
 #include "GradeScale.h"
+#include "core/FreshMemory.h"
 #include "core/Numbers.h"
 
 #include <QFileInfo>
@@ -119,9 +120,14 @@ private:
 
 std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translator& translate,
                                            const CollectionReader::RowFilter& keep,
-                                           qsizetype expectedRows) {
+                                           qsizetype expectedRows, qsizetype typicalRows) {
     CollectionContents out;
     out.rows.reserve(expectedRows);
+    if (!keep) {
+        // Every record becomes a row, so at least this much of the array is written.
+        prepareForWriting(out.rows.data(),
+                          std::size_t(std::min(typicalRows, expectedRows)) * sizeof(CollectionRow));
+    }
     RepeatedTexts texts(translate, out);
     CollectionPiece piece;
     while (scanner.next(piece)) {
@@ -188,14 +194,16 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
     // A record takes some 200 bytes. A guess too low makes the list grow once near the end,
     // which moves every row and showed as a sixth of a large load in the profile; room for
     // more rows than come costs only address space, since untouched pages take no memory.
-    const qsizetype expected = std::min<qint64>(QFileInfo(path).size() / 128, 1 << 20);
+    // Only the room for the rows a file of this size typically holds is readied at once.
+    const qint64 fileSize = QFileInfo(path).size();
+    const qsizetype expected = std::min<qint64>(fileSize / 128, 1 << 20);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
             *error = path + u": "_qs + scanner.errorString();
         }
         return std::nullopt;
     }
-    auto out = readFrom(scanner, translate, keep, expected);
+    auto out = readFrom(scanner, translate, keep, expected, fileSize / 200);
     if (scanner.failed()) {
         if (error != nullptr) {
             *error = path + u": "_qs + scanner.errorString();
@@ -209,7 +217,7 @@ std::optional<CollectionContents> CollectionReader::read(QIODevice& device,
                                                          const Translator& translate,
                                                          const RowFilter& keep, QString* error) {
     CollectionScanner scanner(device);
-    auto out = readFrom(scanner, translate, keep, 0);
+    auto out = readFrom(scanner, translate, keep, 0, 0);
     if (scanner.failed()) {
         if (error != nullptr) {
             *error = scanner.errorString();

@@ -1,0 +1,43 @@
+#include "FreshMemory.h"
+
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace numarium {
+
+void prepareForWriting(void* data, std::size_t bytes) {
+#ifdef __linux__
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+    if (data == nullptr || pageSize == 0 || bytes < HugePage) {
+        return; // small blocks mostly come from memory the program already touched
+    }
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t end = begin + bytes;
+    // Only whole pages inside the block: the pages at its edges may hold other data.
+    const std::uintptr_t first = (begin + pageSize - 1) & ~(pageSize - 1);
+    const std::uintptr_t last = end & ~(pageSize - 1);
+    const std::uintptr_t hugeFirst = (begin + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t hugeLast = end & ~(HugePage - 1);
+#ifdef MADV_HUGEPAGE
+    if (hugeLast > hugeFirst) {
+        ::madvise(reinterpret_cast<void*>(hugeFirst), hugeLast - hugeFirst, MADV_HUGEPAGE);
+    }
+#endif
+#ifndef MADV_POPULATE_WRITE
+    constexpr int MADV_POPULATE_WRITE = 23; // Linux 5.14; older kernels refuse it harmlessly
+#endif
+    if (last > first) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+} // namespace numarium

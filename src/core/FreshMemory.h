@@ -1,0 +1,15 @@
+// Readies a large block of newly allocated memory for being filled. On virtual machines
+// the first write to each 4 KiB page of fresh memory is costly (about 10 µs each on the
+// machines measured, far more than filling it), so a block that is about to be written
+// from end to end is asked for in one call, and in 2 MiB pages where the system offers
+// them. Nothing changes in what the memory holds; where the system has no such requests,
+// this does nothing.
+#pragma once
+
+#include <cstddef>
+
+namespace numarium {
+
+void prepareForWriting(void* data, std::size_t bytes);
+
+} // namespace numarium

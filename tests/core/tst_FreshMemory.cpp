@@ -1,0 +1,52 @@
+// Readying memory for writing must never change what it holds: blocks written before,
+// blocks whose edges share pages with other data, and blocks too small to bother with.
+#include "TestRegistry.h"
+#include "core/FreshMemory.h"
+
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+using namespace numarium;
+
+class FreshMemoryTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void keepsWhatTheMemoryHolds_data() {
+        QTest::addColumn<qsizetype>("bytes");
+        QTest::addColumn<qsizetype>("offset"); // where the readied part begins
+        QTest::addColumn<qsizetype>("length"); // how much of the block is readied
+        constexpr qsizetype MiB = 1 << 20;
+        QTest::addRow("a whole large block") << 6 * MiB << qsizetype(0) << 6 * MiB;
+        QTest::addRow("a part with edges inside pages")
+            << 6 * MiB << qsizetype(1001) << 4 * MiB + 77;
+        QTest::addRow("a small block") << qsizetype(4096) << qsizetype(16) << qsizetype(1000);
+        QTest::addRow("nothing") << qsizetype(4096) << qsizetype(0) << qsizetype(0);
+    }
+    void keepsWhatTheMemoryHolds() {
+        QFETCH(qsizetype, bytes);
+        QFETCH(qsizetype, offset);
+        QFETCH(qsizetype, length);
+        std::unique_ptr<unsigned char[]> block(new unsigned char[std::size_t(bytes)]);
+        for (qsizetype i = 0; i < bytes; ++i) {
+            block[std::size_t(i)] = static_cast<unsigned char>(i * 7 + 3);
+        }
+
+        prepareForWriting(block.get() + offset, std::size_t(length));
+
+        for (qsizetype i = 0; i < bytes; ++i) {
+            if (block[std::size_t(i)] != static_cast<unsigned char>(i * 7 + 3)) {
+                QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+            }
+        }
+        // Still writable everywhere.
+        block[std::size_t(offset)] = 1;
+        block[std::size_t(bytes - 1)] = 2;
+        QCOMPARE(block[std::size_t(bytes - 1)], 2);
+    }
+
+    void acceptsNoBlock() { prepareForWriting(nullptr, 8 << 20); }
+};
+
+NUMARIUM_TEST(FreshMemoryTest)
+#include "tst_FreshMemory.moc"
