@@ -1,6 +1,6 @@
 // A chart of amounts in pairs per group, drawn as horizontal bars: the value page's charts.
 // The charting library comes with the module that draws them, loaded on first use
-// (BarChartLoader): loaded with the program, it was a good part of the start-up.
+// (ProgramModules): loaded with the program, it was a good part of the start-up.
 #pragma once
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "CollectionValueView.h"
 
 #include "BarChart.h"
-#include "BarChartLoader.h"
+#include "ProgramModules.h"
 #include "Program.h"
 #include "core/Numbers.h"
 

@@ -1,88 +1,18 @@
-// Texts are placed by their top edge, as a position on a printed page is meant; Qt draws
-// from the baseline, so the font's ascent is added. Fonts are the toolkit's default face
-// in the sizes the layout asks for.
 #include "PrintJob.h"
 
+#include "ProgramModules.h"
 #include "core/Errors.h"
 #include "core/Prompter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFontMetrics>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <algorithm>
-
 namespace numarium {
 
-namespace {
-
-// The message of the print system when a printer or file cannot be opened.
-QString openFailure(const QPrinter& printer, const QString& pdfPath) {
-    if (!pdfPath.isEmpty()) {
-        QFile probe(pdfPath);
-        const bool existed = probe.exists();
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return QStringLiteral("Cannot create file \"%1\": %2")
-                .arg(QDir::toNativeSeparators(pdfPath), probe.errorString());
-        }
-        probe.close();
-        if (!existed) {
-            probe.remove();
-        }
-        return QStringLiteral("Cannot create file \"%1\"").arg(QDir::toNativeSeparators(pdfPath));
+Printing& PrintJob::printSystem() {
+    QString error;
+    Printing* system = printing(&error);
+    if (system == nullptr) {
+        throw NumariumError(QStringLiteral("Printing is not available: %1").arg(error));
     }
-    return QStringLiteral("Printer \"%1\" could not start the print job")
-        .arg(printer.printerName());
-}
-
-} // namespace
-
-PrintGeometry PrintJob::geometry(const QPrinter& printer) {
-    PrintGeometry g;
-    g.dpiX = printer.logicalDpiX();
-    g.dpiY = printer.logicalDpiY();
-    g.pageHeight = printer.height();
-    return g;
-}
-
-bool PrintJob::paint(const PrintDocument& doc, const QList<QImage>& pictures, QPrinter& printer,
-                     QPainter& painter) {
-    int page = 0;
-    QFont font = painter.font();
-    int fontPoints = -1;
-    for (const PrintItem& item : doc.items()) {
-        while (page < item.page) {
-            if (!printer.newPage()) {
-                return false;
-            }
-            ++page;
-        }
-        if (item.isPicture()) {
-            const QImage picture = pictures.value(item.picture);
-            if (!picture.isNull()) {
-                painter.drawImage(item.rect, picture);
-            }
-            continue;
-        }
-        if (item.fontPoints != fontPoints) {
-            fontPoints = item.fontPoints;
-            font.setPointSize(fontPoints);
-            painter.setFont(font);
-        }
-        if (!item.text.isEmpty()) {
-            painter.drawText(item.x, item.y + painter.fontMetrics().ascent(), item.text);
-        }
-    }
-    // Trailing pages of the layout that hold nothing are still pages of the document.
-    for (; page + 1 < doc.pageCount(); ++page) {
-        if (!printer.newPage()) {
-            return false;
-        }
-    }
-    return true;
+    return *system;
 }
 
 bool PrintJob::run(Prompter& prompter, const QString& jobTitle, const Layout& layout,
@@ -91,53 +21,9 @@ bool PrintJob::run(Prompter& prompter, const QString& jobTitle, const Layout& la
     if (!target) {
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!target->pdfPath.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target->pdfPath);
-        // A PDF page has no edge a printer cannot reach: positions count from the sheet's
-        // corner.
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    } else {
-        if (QPrinterInfo::availablePrinters().isEmpty()) {
-            throw NumariumError(QStringLiteral("No printers installed"));
-        }
-        if (QPrinterInfo::printerInfo(target->printerName).isNull()) {
-            throw NumariumError(
-                QStringLiteral("Printer \"%1\" is not available").arg(target->printerName));
-        }
-        printer.setPrinterName(target->printerName);
-    }
-    if (!printer.isValid()) {
-        throw NumariumError(QStringLiteral("Printer selected is not valid"));
-    }
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const int copies = std::max(1, target->copies);
-    printer.setCopyCount(copies);
-    printer.setDocName(jobTitle);
-
-    const PrintDocument doc = layout(geometry(printer));
-    // A PDF file takes its copies one after another; a printer makes them itself.
-    const int rounds = printer.supportsMultipleCopies() ? 1 : copies;
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        throw NumariumError(openFailure(printer, target->pdfPath));
-    }
-    bool ok = true;
-    for (int round = 0; ok && round < rounds; ++round) {
-        if (round > 0) {
-            ok = printer.newPage();
-        }
-        ok = ok && paint(doc, pictures, printer, painter);
-    }
-    if (!ok) {
-        printer.abort();
-        painter.end();
-        throw NumariumError(QStringLiteral("Printing \"%1\" was aborted").arg(jobTitle));
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        throw NumariumError(QStringLiteral("Printing \"%1\" failed").arg(jobTitle));
+    const QString failure = printSystem().print(*target, jobTitle, layout, pictures);
+    if (!failure.isEmpty()) {
+        throw NumariumError(failure);
     }
     return true;
 }

@@ -2,14 +2,10 @@
 // file chosen there): portrait, the copies asked for, the document's job title.
 #pragma once
 
-#include "core/PrintLayout.h"
+#include "Printing.h"
 
 #include <QImage>
 #include <QList>
-#include <functional>
-
-class QPainter;
-class QPrinter;
 
 namespace numarium {
 
@@ -17,7 +13,7 @@ class Prompter;
 
 class PrintJob final {
 public:
-    using Layout = std::function<PrintDocument(const PrintGeometry&)>;
+    using Layout = Printing::Layout;
 
     // Shows the print dialog through the prompter; a cancel prints nothing and says
     // nothing (false). A printer that cannot be used raises a NumariumError with the
@@ -25,11 +21,8 @@ public:
     static bool run(Prompter& prompter, const QString& jobTitle, const Layout& layout,
                     const QList<QImage>& pictures = {});
 
-    // What a layout is given for this printer.
-    static PrintGeometry geometry(const QPrinter& printer);
-    // Paints every page of the document; false when the printer refused a new page.
-    static bool paint(const PrintDocument& doc, const QList<QImage>& pictures, QPrinter& printer,
-                      QPainter& painter);
+    // The print system, or a NumariumError saying why there is none.
+    static Printing& printSystem();
 };
 
 } // namespace numarium

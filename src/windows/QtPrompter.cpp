@@ -1,14 +1,13 @@
 #include "QtPrompter.h"
 
 #include "Mnemonics.h"
+#include "PrintJob.h"
 #include "core/Translatable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace numarium {
 
@@ -74,20 +73,7 @@ QString QtPrompter::saveFile(const QString& title, const QString& folder,
 }
 
 std::optional<PrintTarget> QtPrompter::choosePrinter(const QString& jobTitle) {
-    QPrinter printer;
-    printer.setDocName(jobTitle);
-    QPrintDialog dialog(&printer, parent());
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    PrintTarget target;
-    target.printerName = printer.printerName();
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        target.pdfPath = printer.outputFileName();
-        target.printerName.clear();
-    }
-    target.copies = printer.copyCount();
-    return target;
+    return PrintJob::printSystem().choosePrinter(parent(), jobTitle);
 }
 
 } // namespace numarium

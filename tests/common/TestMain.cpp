@@ -9,7 +9,7 @@
 #include <vector>
 
 #ifdef NUMARIUM_GUI_TESTS
-#include "windows/BarChartLoader.h"
+#include "windows/ProgramModules.h"
 #include "windows/NumariumApplication.h"
 #endif
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // The program's own application object, so window tests see the general error report.
     numarium::NumariumApplication app(argc, argv);
     // The chart module as this build made it.
-    numarium::setBarChartFolder(QStringLiteral(NUMARIUM_CHART_FOLDER));
+    numarium::setModuleFolder(QStringLiteral(NUMARIUM_MODULE_FOLDER));
 #else
     QCoreApplication app(argc, argv);
 #endif

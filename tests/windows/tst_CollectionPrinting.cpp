@@ -5,13 +5,17 @@
 #include "PdfWords.h"
 #include "TestRegistry.h"
 #include "windows/Collectie.h"
-#include "windows/Program.h"
 #include "windows/CollectionGridModel.h"
+#include "windows/Printing.h"
+#include "windows/Program.h"
+#include "windows/ProgramModules.h"
 #include "windows/wenslijst.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -107,6 +111,40 @@ private slots:
         const double afterLast = 98 + 16 * numbers.size();
         QVERIFY(qAbs(pdf.find(u"Aantal"_qs).yMin - (afterLast + 20)) < Tolerance);
         QVERIFY(qAbs(pdf.find(u"Waarde"_qs).yMin - (afterLast + 35)) < Tolerance);
+    }
+
+    // A broken installation: the printing module missing or damaged. The user is told why
+    // nothing was printed, and nothing else goes wrong.
+    void withoutThePrintingModuleTheUserIsTold_data() {
+        QTest::addColumn<QByteArray>("module"); // empty: no file at all
+        QTest::addRow("no module") << QByteArray();
+        QTest::addRow("a damaged module") << QByteArray("\x7f"
+                                                        "ELF not really a library");
+    }
+    void withoutThePrintingModuleTheUserIsTold() {
+        QFETCH(QByteArray, module);
+        OverviewFixture p;
+        TForm2& window = p.open({coinOf(1, u"België"_qs, u"10,00"_qs)});
+        QTemporaryDir folder;
+        if (!module.isEmpty()) {
+            QFile damaged(folder.filePath(QLatin1String(PrintingModuleName)));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(module);
+        }
+        setModuleFolder(folder.path());
+        const auto restore =
+            qScopeGuard([] { setModuleFolder(QStringLiteral(NUMARIUM_MODULE_FOLDER)); });
+        p.choosePdf();
+
+        QTest::mouseClick(window.SpeedButton6, Qt::LeftButton);
+
+        const QStringList told = p.f.prompter.informations();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(u"Printing is not available: "_qs),
+                 qPrintable(told.first()));
+        QVERIFY(told.first().contains(QLatin1String(PrintingModuleName)));
+        QVERIFY(!QFile::exists(p.pdf()));
+        QCOMPARE(window.gridModel->rowCount(), 1);
     }
 
     void columnsAndTheCutOfLongTexts_data() {

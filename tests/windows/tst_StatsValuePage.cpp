@@ -6,7 +6,7 @@
 #include "FakePrompter.h"
 #include "TestRegistry.h"
 #include "windows/BarChart.h"
-#include "windows/BarChartLoader.h"
+#include "windows/ProgramModules.h"
 #include "windows/CollectionValueView.h"
 #include "windows/Program.h"
 #include "windows/Stats.h"
@@ -99,9 +99,9 @@ private slots:
             QVERIFY(damaged.open(QIODevice::WriteOnly));
             damaged.write(module);
         }
-        setBarChartFolder(dir.path());
+        setModuleFolder(dir.path());
         const auto restore =
-            qScopeGuard([] { setBarChartFolder(QStringLiteral(NUMARIUM_CHART_FOLDER)); });
+            qScopeGuard([] { setModuleFolder(QStringLiteral(NUMARIUM_MODULE_FOLDER)); });
         CollectionValueView page(program);
         page.showValue(path, u"€"_qs);
         QCOMPARE(page.LabelCatalogusWaarde2->text(), u"10,00 €"_qs);
