@@ -1,16 +1,43 @@
 // Numarium: a world coin catalogue and collection manager.
 #include "FontConfigWarmUp.h"
 #include "ReadyProbe.h"
+#include "collection/CollectionPrefetch.h"
 #include "windows/AppStyle.h"
 #include "windows/Coins.h"
 #include "windows/Dialoog.h"
 #include "windows/NumariumApplication.h"
 #include "windows/QtPrompter.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QThread>
+
+namespace {
+
+// What the application object will give as the program's arguments and file, before it
+// exists; should these differ, the collection read here is not used and is read again.
+QStringList argumentsAfterProgram(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+QString programFile() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace numarium;
+    // The toolkit takes the first thread that asks which thread it is on for the main
+    // thread: this one must ask before the reading thread below does.
+    QThread::currentThread();
+    // The collection opened at start takes longest to read: its reading starts first.
+    auto collection = CollectionPrefetch::ofCollectionOpenedAtStart(
+        programFile(), argumentsAfterProgram(argc, argv), processEnvironment());
     FontConfigWarmUp fonts;
     NumariumApplication app(argc, argv);
     fonts.applicationCreated();
@@ -25,6 +52,7 @@ int main(int argc, char** argv) {
     app.setPrompter(&prompter);
     ReadyProbe::installIfAsked();
     Program program(prompter, runner, clock);
+    program.collectionPrefetch = std::move(collection);
     program.beforeFirstText = [&fonts] { fonts.waitForConfiguration(); };
     prompter.setTranslator([&program](const QString& dutch) { return program.Vertaal(dutch); });
 

@@ -1,6 +1,8 @@
 #include "CollectionPrefetch.h"
 
+#include "core/ConfigFile.h"
 #include "core/Dictionary.h"
+#include "core/Settings.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -21,18 +23,25 @@ std::optional<CollectionPrefetch::FileStamp> CollectionPrefetch::stampOf(const Q
     return stamp;
 }
 
-CollectionPrefetch::CollectionPrefetch(QString path, QString localFolder, QString languageCode)
-    : m_path(std::move(path)), m_languageCode(std::move(languageCode)) {
-    m_read = std::async(std::launch::async, [path = m_path, localFolder = std::move(localFolder),
-                                             code = m_languageCode] {
+CollectionPrefetch::CollectionPrefetch(Target target)
+    : CollectionPrefetch([target = std::move(target)] { return std::optional<Target>(target); }) {}
+
+CollectionPrefetch::CollectionPrefetch(TargetFinder find) {
+    m_read = std::async(std::launch::async, [find = std::move(find)] {
         Read read;
+        const std::optional<Target> target = find();
+        if (!target) {
+            return read;
+        }
+        read.target = *target;
+        const QString& path = target->path;
         const auto before = stampOf(path);
         if (!before) {
             return read;
         }
         // A lookup of its own: the program's is not to be shared between threads.
-        Dictionary dictionary(localFolder);
-        dictionary.setLanguageCode(code);
+        Dictionary dictionary(target->localFolder);
+        dictionary.setLanguageCode(target->languageCode);
         auto contents = CollectionReader::read(
             path, [&dictionary](const QString& dutch) { return dictionary.Vertaal(dutch); });
         if (!contents || stampOf(path) != before) {
@@ -56,14 +65,38 @@ void CollectionPrefetch::wait() const {
     }
 }
 
+std::unique_ptr<CollectionPrefetch> CollectionPrefetch::ofCollectionOpenedAtStart(
+    QString programFilePath, QStringList argumentsAfterProgram, EnvironmentLookup environment) {
+    return std::make_unique<CollectionPrefetch>(
+        [programFilePath = std::move(programFilePath), arguments = std::move(argumentsAfterProgram),
+         environment = std::move(environment)]() -> std::optional<Target> {
+            const Folders folders = resolveFolders(programFilePath, environment);
+            Settings stored;
+            const ConfigReadResult read = ReadConfig(folders.configPath(), stored);
+            if (read.status != ConfigReadResult::Status::Read &&
+                read.status != ConfigReadResult::Status::Damaged) {
+                return std::nullopt;
+            }
+            QString path = collectionArgument(arguments);
+            if (path.isEmpty() && stored.rememberLastCollection) {
+                path = stored.collectionPath;
+            }
+            if (path.isEmpty()) {
+                return std::nullopt;
+            }
+            return Target{path, folders.localFolder(), stored.languageCode};
+        });
+}
+
 std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,
-                                                           const QString& languageCode) {
+                                                           const QString& languageCode,
+                                                           const QString& localFolder) {
     if (!m_read.valid()) {
         return std::nullopt;
     }
     Read read = m_read.get();
-    if (path != m_path || languageCode != m_languageCode || !read.stamp ||
-        stampOf(path) != read.stamp) {
+    if (path != read.target.path || languageCode != read.target.languageCode ||
+        localFolder != read.target.localFolder || !read.stamp || stampOf(path) != read.stamp) {
         return std::nullopt;
     }
     return std::move(read.contents);

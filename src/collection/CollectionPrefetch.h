@@ -5,18 +5,40 @@
 #pragma once
 
 #include "CollectionReader.h"
+#include "core/Folders.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace numarium {
 
 class CollectionPrefetch final {
 public:
-    // Starts reading path, translating its texts with the language file of languageCode
-    // in localFolder (as the program's own lookup does).
-    CollectionPrefetch(QString path, QString localFolder, QString languageCode);
+    // What to read: path, its texts translated with the language file of languageCode in
+    // localFolder (as the program's own lookup does).
+    struct Target {
+        QString path;
+        QString localFolder;
+        QString languageCode;
+    };
+    using TargetFinder = std::function<std::optional<Target>()>;
+
+    explicit CollectionPrefetch(Target target);
+    // Finds what to read on the reading thread first; a finder that gives nothing reads
+    // nothing.
+    explicit CollectionPrefetch(TargetFinder find);
+
+    // The collection the program opens at start: the one named by the arguments after the
+    // program, else the remembered one of the stored configuration. The folders and the
+    // configuration are looked up on the reading thread too, so the caller need not wait
+    // for them; it may start this before anything else.
+    static std::unique_ptr<CollectionPrefetch>
+    ofCollectionOpenedAtStart(QString programFilePath, QStringList argumentsAfterProgram,
+                              EnvironmentLookup environment);
     ~CollectionPrefetch(); // waits for the reading to end
     CollectionPrefetch(const CollectionPrefetch&) = delete;
     CollectionPrefetch& operator=(const CollectionPrefetch&) = delete;
@@ -24,9 +46,11 @@ public:
     // Waits until the reading has ended.
     void wait() const;
 
-    // What was read, when it was this file in this language and the file has not changed
-    // since; empty otherwise. Waits for the reading to end. Hands the contents out once.
-    std::optional<CollectionContents> take(const QString& path, const QString& languageCode);
+    // What was read, when it was this file in this language (of this language folder) and
+    // the file has not changed since; empty otherwise. Waits for the reading to end. Hands
+    // the contents out once.
+    std::optional<CollectionContents> take(const QString& path, const QString& languageCode,
+                                           const QString& localFolder);
 
     // What identifies one state of a file: a file replaced, rewritten or touched differs.
     struct FileStamp {
@@ -41,12 +65,11 @@ public:
 
 private:
     struct Read {
+        Target target;
         std::optional<CollectionContents> contents;
         std::optional<FileStamp> stamp; // the same before and after the reading, else empty
     };
 
-    QString m_path;
-    QString m_languageCode;
     std::future<Read> m_read;
 };
 

@@ -16,20 +16,10 @@ namespace numarium {
 
 void TForm1::startCollectionPrefetch(const QString& programFilePath, const QStringList& arguments,
                                      const EnvironmentLookup& environment) {
-    const Folders folders = resolveFolders(programFilePath, environment);
-    Settings stored;
-    const ConfigReadResult read = numarium::ReadConfig(folders.configPath(), stored);
-    if (read.status != ConfigReadResult::Status::Read &&
-        read.status != ConfigReadResult::Status::Damaged) {
-        return;
-    }
-    QString path = collectionArgument(arguments);
-    if (path.isEmpty() && stored.rememberLastCollection) {
-        path = stored.collectionPath;
-    }
-    if (!path.isEmpty()) {
+    // The program may have started it already, from its first line.
+    if (!m_program.collectionPrefetch) {
         m_program.collectionPrefetch =
-            std::make_unique<CollectionPrefetch>(path, folders.localFolder(), stored.languageCode);
+            CollectionPrefetch::ofCollectionOpenedAtStart(programFilePath, arguments, environment);
     }
 }
 

@@ -101,8 +101,9 @@ void TForm2::LaadVerzameling() {
                                                         catalogueLookup()));
     // The collection opened at start was read while the windows were built.
     if (const auto prefetch = std::exchange(m_program.collectionPrefetch, nullptr)) {
-        if (auto taken = prefetch->take(m_program.settings.collectionPath,
-                                        m_program.settings.languageCode)) {
+        if (auto taken =
+                prefetch->take(m_program.settings.collectionPath, m_program.settings.languageCode,
+                               m_program.folders.localFolder())) {
             loader.usePrefetched(std::move(*taken));
         }
     }

@@ -4,7 +4,10 @@
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "collection/CollectionPrefetch.h"
+#include "core/ConfigFile.h"
 #include "core/Dictionary.h"
+#include "core/Folders.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,8 +52,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = copyOfFixture(dir, u"three-coins.ccf"_qs);
         const QString local = languageFolder(dir);
-        CollectionPrefetch prefetch(path, local, language);
-        const auto prefetched = prefetch.take(path, language);
+        CollectionPrefetch prefetch(CollectionPrefetch::Target{path, local, language});
+        const auto prefetched = prefetch.take(path, language, local);
         QVERIFY(prefetched.has_value());
         const CollectionContents* taken = &*prefetched;
 
@@ -69,7 +72,7 @@ private slots:
             }
         }
         // Handed out once.
-        QVERIFY(!prefetch.take(path, language).has_value());
+        QVERIFY(!prefetch.take(path, language, local).has_value());
     }
 
     void nothingForAnotherFileOrLanguage_data() {
@@ -79,17 +82,20 @@ private slots:
         QTest::addRow("file removed") << u"remove"_qs;
         QTest::addRow("other file asked for") << u"path"_qs;
         QTest::addRow("other language in force") << u"language"_qs;
+        QTest::addRow("other language folder") << u"folder"_qs;
     }
     void nothingForAnotherFileOrLanguage() {
         QFETCH(QString, change);
         QTemporaryDir dir;
         const QString path = copyOfFixture(dir, u"three-coins.ccf"_qs);
         const QString other = copyOfFixture(dir, u"old-060.ccf"_qs);
-        CollectionPrefetch prefetch(path, languageFolder(dir), u"NL"_qs);
+        const QString local = languageFolder(dir);
+        CollectionPrefetch prefetch(CollectionPrefetch::Target{path, local, u"NL"_qs});
         prefetch.wait();
         const auto before = CollectionPrefetch::stampOf(path);
         QString asked = path;
         QString language = u"NL"_qs;
+        QString askedFolder = local;
         if (change == u"rewrite") {
             // The same bytes written again still count as a change. The file system's
             // clock may not move between two quick writes: write until it has.
@@ -106,10 +112,63 @@ private slots:
             QVERIFY(QFile::remove(path));
         } else if (change == u"path") {
             asked = other;
+        } else if (change == u"folder") {
+            askedFolder = dir.filePath(u"Other"_qs);
         } else {
             language = u"EN"_qs;
         }
-        QVERIFY(!prefetch.take(asked, language).has_value());
+        QVERIFY(!prefetch.take(asked, language, askedFolder).has_value());
+    }
+
+    // The collection opened at start, as the program's first line finds it: named after the
+    // program, else remembered in the stored configuration.
+    void findsTheCollectionOpenedAtStart_data() {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("expected"); // which file is read; empty: none
+        QTest::addRow("remembered") << true << true << false << u"remembered.ccf"_qs;
+        QTest::addRow("named after the program") << true << true << true << u"named.ccf"_qs;
+        QTest::addRow("not remembered") << true << false << false << QString();
+        QTest::addRow("no configuration") << false << true << true << QString();
+    }
+    void findsTheCollectionOpenedAtStart() {
+        QFETCH(bool, configured);
+        QFETCH(bool, remember);
+        QFETCH(bool, named);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString remembered = copyOfFixture(dir, u"three-coins.ccf"_qs);
+        QVERIFY(QFile::rename(remembered, dir.filePath(u"remembered.ccf"_qs)));
+        const QString other = copyOfFixture(dir, u"three-coins.ccf"_qs);
+        QVERIFY(QFile::rename(other, dir.filePath(u"named.ccf"_qs)));
+        const QString user = dir.filePath(u"user"_qs);
+        QVERIFY(QDir().mkpath(user + u"/Numarium"_qs));
+        const QString program = dir.filePath(u"numarium"_qs);
+        const Folders folders = resolveFolders(
+            program, [&](const QString& name) { return name == u"APPDATA" ? user : QString(); });
+        QVERIFY(QDir().mkpath(folders.localFolder()));
+        if (configured) {
+            Settings stored;
+            stored.languageCode = u"NL"_qs;
+            stored.rememberLastCollection = remember;
+            stored.collectionPath = dir.filePath(u"remembered.ccf"_qs);
+            QVERIFY(bool(SaveConfig(folders.configPath(), stored)));
+        }
+        const QStringList arguments =
+            named ? QStringList{dir.filePath(u"named.ccf"_qs)} : QStringList();
+
+        const auto prefetch = CollectionPrefetch::ofCollectionOpenedAtStart(
+            program, arguments,
+            [&](const QString& name) { return name == u"APPDATA" ? user : QString(); });
+
+        // Handed out once: asked for the file it should have read, or else for the one it
+        // would have read by mistake.
+        const QString asked = !expected.isEmpty() ? expected
+                              : named             ? u"named.ccf"_qs
+                                                  : u"remembered.ccf"_qs;
+        const auto taken = prefetch->take(dir.filePath(asked), u"NL"_qs, folders.localFolder());
+        QCOMPARE(taken.has_value(), !expected.isEmpty());
     }
 };
 
