@@ -1,8 +1,8 @@
 #include "CollectionValueView.h"
 
 #include "BarChart.h"
-#include "ProgramModules.h"
 #include "Program.h"
+#include "ProgramModules.h"
 #include "core/Numbers.h"
 
 #include <QFormLayout>

@@ -6,9 +6,9 @@
 #include "core/Settings.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
+#include "windows/CollectionGridModel.h"
 #include "windows/Dialoog.h"
 #include "windows/Program.h"
-#include "windows/CollectionGridModel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "core/ConfigFile.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
+#include "windows/CollectionGridModel.h"
 #include "windows/MuntBijvoegen.h"
 #include "windows/Program.h"
-#include "windows/CollectionGridModel.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "windows/CatalogueGridModel.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
-#include "windows/Taal.h"
 #include "windows/CollectionGridModel.h"
+#include "windows/Taal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,10 +9,10 @@
 #include "TestRegistry.h"
 #include "windows/Coins.h"
 #include "windows/Collectie.h"
+#include "windows/CollectionGridModel.h"
 #include "windows/Dialoog.h"
 #include "windows/MuntBijvoegen.h"
 #include "windows/PhotoView.h"
-#include "windows/CollectionGridModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "FakePrompter.h"
 #include "TestRegistry.h"
 #include "windows/BarChart.h"
-#include "windows/ProgramModules.h"
 #include "windows/CollectionValueView.h"
 #include "windows/Program.h"
+#include "windows/ProgramModules.h"
 #include "windows/Stats.h"
 
 #include <QFile>
