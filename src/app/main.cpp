@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     ReadyProbe::installIfAsked();
     Program program(prompter, runner, clock);
     program.collectionPrefetch = std::move(collection);
+    program.collectionPrefetchLookedFor = true;
     program.beforeFirstText = [&fonts] { fonts.waitForConfiguration(); };
     prompter.setTranslator([&program](const QString& dutch) { return program.Vertaal(dutch); });
 

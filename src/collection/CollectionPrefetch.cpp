@@ -23,25 +23,18 @@ std::optional<CollectionPrefetch::FileStamp> CollectionPrefetch::stampOf(const Q
     return stamp;
 }
 
-CollectionPrefetch::CollectionPrefetch(Target target)
-    : CollectionPrefetch([target = std::move(target)] { return std::optional<Target>(target); }) {}
-
-CollectionPrefetch::CollectionPrefetch(TargetFinder find) {
-    m_read = std::async(std::launch::async, [find = std::move(find)] {
+CollectionPrefetch::CollectionPrefetch(Target target) {
+    m_read = std::async(std::launch::async, [target = std::move(target)] {
         Read read;
-        const std::optional<Target> target = find();
-        if (!target) {
-            return read;
-        }
-        read.target = *target;
-        const QString& path = target->path;
+        read.target = target;
+        const QString& path = target.path;
         const auto before = stampOf(path);
         if (!before) {
             return read;
         }
         // A lookup of its own: the program's is not to be shared between threads.
-        Dictionary dictionary(target->localFolder);
-        dictionary.setLanguageCode(target->languageCode);
+        Dictionary dictionary(target.localFolder);
+        dictionary.setLanguageCode(target.languageCode);
         auto contents = CollectionReader::read(
             path, [&dictionary](const QString& dutch) { return dictionary.Vertaal(dutch); });
         if (!contents || stampOf(path) != before) {
@@ -65,27 +58,26 @@ void CollectionPrefetch::wait() const {
     }
 }
 
-std::unique_ptr<CollectionPrefetch> CollectionPrefetch::ofCollectionOpenedAtStart(
-    QString programFilePath, QStringList argumentsAfterProgram, EnvironmentLookup environment) {
+std::unique_ptr<CollectionPrefetch>
+CollectionPrefetch::ofCollectionOpenedAtStart(const QString& programFilePath,
+                                              const QStringList& argumentsAfterProgram,
+                                              const EnvironmentLookup& environment) {
+    const Folders folders = resolveFolders(programFilePath, environment);
+    Settings stored;
+    const ConfigReadResult read = ReadConfig(folders.configPath(), stored);
+    if (read.status != ConfigReadResult::Status::Read &&
+        read.status != ConfigReadResult::Status::Damaged) {
+        return nullptr;
+    }
+    QString path = collectionArgument(argumentsAfterProgram);
+    if (path.isEmpty() && stored.rememberLastCollection) {
+        path = stored.collectionPath;
+    }
+    if (path.isEmpty()) {
+        return nullptr;
+    }
     return std::make_unique<CollectionPrefetch>(
-        [programFilePath = std::move(programFilePath), arguments = std::move(argumentsAfterProgram),
-         environment = std::move(environment)]() -> std::optional<Target> {
-            const Folders folders = resolveFolders(programFilePath, environment);
-            Settings stored;
-            const ConfigReadResult read = ReadConfig(folders.configPath(), stored);
-            if (read.status != ConfigReadResult::Status::Read &&
-                read.status != ConfigReadResult::Status::Damaged) {
-                return std::nullopt;
-            }
-            QString path = collectionArgument(arguments);
-            if (path.isEmpty() && stored.rememberLastCollection) {
-                path = stored.collectionPath;
-            }
-            if (path.isEmpty()) {
-                return std::nullopt;
-            }
-            return Target{path, folders.localFolder(), stored.languageCode};
-        });
+        Target{path, folders.localFolder(), stored.languageCode});
 }
 
 std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,

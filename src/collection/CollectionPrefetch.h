@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -25,20 +24,17 @@ public:
         QString localFolder;
         QString languageCode;
     };
-    using TargetFinder = std::function<std::optional<Target>()>;
 
     explicit CollectionPrefetch(Target target);
-    // Finds what to read on the reading thread first; a finder that gives nothing reads
-    // nothing.
-    explicit CollectionPrefetch(TargetFinder find);
 
     // The collection the program opens at start: the one named by the arguments after the
-    // program, else the remembered one of the stored configuration. The folders and the
-    // configuration are looked up on the reading thread too, so the caller need not wait
-    // for them; it may start this before anything else.
+    // program, else the remembered one of the stored configuration; nothing when there is
+    // none. Only the reading runs on a thread of its own: a start without a collection
+    // pays for no thread.
     static std::unique_ptr<CollectionPrefetch>
-    ofCollectionOpenedAtStart(QString programFilePath, QStringList argumentsAfterProgram,
-                              EnvironmentLookup environment);
+    ofCollectionOpenedAtStart(const QString& programFilePath,
+                              const QStringList& argumentsAfterProgram,
+                              const EnvironmentLookup& environment);
     ~CollectionPrefetch(); // waits for the reading to end
     CollectionPrefetch(const CollectionPrefetch&) = delete;
     CollectionPrefetch& operator=(const CollectionPrefetch&) = delete;

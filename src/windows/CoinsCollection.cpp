@@ -16,8 +16,9 @@ namespace numarium {
 
 void TForm1::startCollectionPrefetch(const QString& programFilePath, const QStringList& arguments,
                                      const EnvironmentLookup& environment) {
-    // The program may have started it already, from its first line.
-    if (!m_program.collectionPrefetch) {
+    // The program may have looked already, from its first line.
+    if (!m_program.collectionPrefetchLookedFor) {
+        m_program.collectionPrefetchLookedFor = true;
         m_program.collectionPrefetch =
             CollectionPrefetch::ofCollectionOpenedAtStart(programFilePath, arguments, environment);
     }

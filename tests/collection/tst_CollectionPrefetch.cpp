@@ -162,13 +162,12 @@ private slots:
             program, arguments,
             [&](const QString& name) { return name == u"APPDATA" ? user : QString(); });
 
-        // Handed out once: asked for the file it should have read, or else for the one it
-        // would have read by mistake.
-        const QString asked = !expected.isEmpty() ? expected
-                              : named             ? u"named.ccf"_qs
-                                                  : u"remembered.ccf"_qs;
-        const auto taken = prefetch->take(dir.filePath(asked), u"NL"_qs, folders.localFolder());
-        QCOMPARE(taken.has_value(), !expected.isEmpty());
+        QCOMPARE(prefetch != nullptr, !expected.isEmpty());
+        if (prefetch) {
+            // The file it was to read, and only that one.
+            QVERIFY(prefetch->take(dir.filePath(expected), u"NL"_qs, folders.localFolder())
+                        .has_value());
+        }
     }
 };
 
