@@ -4,6 +4,7 @@
 #include "Coins.h"
 #include "ColumnWidths.h"
 #include "Dialoog.h"
+#include "TextListBox.h"
 #include "catalogue/CatalogueChooser.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/GridSort.h"
@@ -238,41 +239,44 @@ QString TForm1::currentCataloguePath() const {
 }
 
 void TForm1::fillFilterLists(const LoadResult& result) {
-    ComboBoxHoofd->clear();
-    ComboBoxHoofd->addItems(result.headsOfState);
-    ComboBoxWaarde->clear();
-    ComboBoxWaarde->addItems(result.nominalValues);
+    replaceTexts(ComboBoxHoofd, result.headsOfState);
+    replaceTexts(ComboBoxWaarde, result.nominalValues);
     // The year lists are only emptied by a caller that switches catalogues. A catalogue
     // has hundreds of years: looking each up in the list would go over the list each time.
-    QSet<QString> listed;
-    listed.reserve(ComboBoxJaar1->count());
-    for (int i = 0; i < ComboBoxJaar1->count(); ++i) {
-        listed.insert(ComboBoxJaar1->itemText(i));
-    }
+    const QStringList listed = listedTexts(ComboBoxJaar1);
+    QSet<QString> seen(listed.begin(), listed.end());
     QStringList added;
     for (const QString& year : result.years) {
-        if (!listed.contains(year)) {
-            listed.insert(year);
+        if (!seen.contains(year)) {
+            seen.insert(year);
             added.append(year);
         }
     }
-    ComboBoxJaar1->addItems(added);
-    ComboBoxJaar2->addItems(added);
+    if (added.isEmpty()) {
+        return;
+    }
+    // Added in their order, as the catalogue holds them; put in order once the load ends.
+    for (QComboBox* box : {ComboBoxJaar1, ComboBoxJaar2}) {
+        const QString current = box->currentText();
+        const QSignalBlocker block(box);
+        replaceTexts(box, listedTexts(box) + added);
+        box->setCurrentIndex(
+            current.isEmpty() ? 0
+                              : box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
 }
 
 void TForm1::sortYearLists() {
+    const auto less = [](const QString& a, const QString& b) { return gridTextLess(a, b); };
     for (QComboBox* box : {ComboBoxJaar1, ComboBoxJaar2}) {
-        const QString current = box->currentText();
-        QStringList items;
-        items.reserve(box->count());
-        for (int i = 0; i < box->count(); ++i) {
-            items << box->itemText(i);
+        QStringList items = listedTexts(box);
+        if (std::is_sorted(items.begin(), items.end(), less)) {
+            continue;
         }
-        std::stable_sort(items.begin(), items.end(),
-                         [](const QString& a, const QString& b) { return gridTextLess(a, b); });
+        const QString current = box->currentText();
+        std::stable_sort(items.begin(), items.end(), less);
         const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(items);
+        replaceTexts(box, items);
         box->setCurrentIndex(box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     m_yearListsSorted = true;

@@ -6,6 +6,7 @@
 #include "FormHelpers.h"
 #include "Mnemonics.h"
 #include "PhotoView.h"
+#include "TextListBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -185,6 +186,7 @@ void TForm1::buildForm() {
     ComboBoxJaar2->setFixedWidth(96);
     for (QComboBox* box : {ComboBoxHoofd, ComboBoxWaarde, ComboBoxJaar1, ComboBoxJaar2}) {
         box->setMaxVisibleItems(24);
+        useTextList(box);
     }
     SpeedButton1 = speedButton(central, u"SpeedButton1",
                                style()->standardIcon(QStyle::SP_FileDialogNewFolder));

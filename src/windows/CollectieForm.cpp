@@ -3,6 +3,7 @@
 #include "CollectionGridModel.h"
 #include "FormHelpers.h"
 #include "Mnemonics.h"
+#include "TextListBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -131,6 +132,9 @@ void TForm2::buildForm() {
     ComboBoxNomWaarde = named(new QComboBox(central), u"ComboBoxNomWaarde");
     ComboBoxJaar1 = named(new QComboBox(central), u"ComboBoxJaar1");
     ComboBoxJaar2 = named(new QComboBox(central), u"ComboBoxJaar2");
+    for (QComboBox* box : {ComboBoxLand, ComboBoxNomWaarde, ComboBoxJaar1, ComboBoxJaar2}) {
+        useTextList(box);
+    }
     ComboBoxLand->setMinimumWidth(160);
     ComboBoxNomWaarde->setMinimumWidth(160);
     SpeedButton2 =

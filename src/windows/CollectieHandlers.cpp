@@ -3,6 +3,7 @@
 #include "Coins.h"
 #include "Collectie.h"
 #include "CollectionGridModel.h"
+#include "TextListBox.h"
 #include "catalogue/CoinLookup.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionLoader.h"
@@ -31,8 +32,7 @@ namespace numarium {
 namespace {
 void setItems(QComboBox* box, const QStringList& items) {
     const QSignalBlocker block(box);
-    box->clear();
-    box->addItems(items);
+    replaceTexts(box, items);
 }
 } // namespace
 
