@@ -160,6 +160,30 @@ private slots:
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
     }
 
+    // Tab goes through the controls as the window shows them: the filters, the grid, the
+    // photo panel's buttons and the search panel, whatever order they were made in.
+    void keyboardOrderFollowsTheWindow() {
+        MainWindowFixture f;
+        QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
+        QVERIFY(f.writeConfig());
+        TForm1& form = f.start();
+        const QStringList expected{
+            u"ComboBoxHoofd"_qs,  u"ComboBoxWaarde"_qs,     u"ComboBoxJaar1"_qs,
+            u"ComboBoxJaar2"_qs,  u"SpeedButton1"_qs,       u"SpeedButton4"_qs,
+            u"StringGrid1"_qs,    u"SpeedButtonDetails"_qs, u"SpeedButtonFotos"_qs,
+            u"EditZoeken"_qs,     u"SpeedButtonZoeken"_qs,  u"SpeedButtonExitZoeken"_qs,
+            u"ButtonUitZoeken"_qs};
+        QStringList order;
+        QWidget* w = form.ComboBoxHoofd;
+        do {
+            if (expected.contains(w->objectName()) && !order.contains(w->objectName())) {
+                order << w->objectName();
+            }
+            w = w->nextInFocusChain();
+        } while (w != form.ComboBoxHoofd);
+        QCOMPARE(order, expected);
+    }
+
     // A damaged number line costs that one setting: the start-up goes on, the error is
     // shown once with its line, and everything after the line is kept and written back.
     void damagedConfigurationLineTakesItsDefault_data() {
