@@ -1,6 +1,7 @@
 // The collection overview and the wish-list checklist, printed into PDF files from their
 // windows and read back with poppler: only the rows the list shows, in its order, the
 // totals, the cut of long texts and the continuation pages.
+#include "BrokenModuleFolder.h"
 #include "CollectionFixture.h"
 #include "PdfWords.h"
 #include "TestRegistry.h"
@@ -8,14 +9,12 @@
 #include "windows/CollectionGridModel.h"
 #include "windows/Printing.h"
 #include "windows/Program.h"
-#include "windows/ProgramModules.h"
 #include "windows/wenslijst.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -115,25 +114,13 @@ private slots:
 
     // A broken installation: the printing module missing or damaged. The user is told why
     // nothing was printed, and nothing else goes wrong.
-    void withoutThePrintingModuleTheUserIsTold_data() {
-        QTest::addColumn<QByteArray>("module"); // empty: no file at all
-        QTest::addRow("no module") << QByteArray();
-        QTest::addRow("a damaged module") << QByteArray("\x7f"
-                                                        "ELF not really a library");
-    }
+    void withoutThePrintingModuleTheUserIsTold_data() { numtest::BrokenModuleFolder::addCases(); }
     void withoutThePrintingModuleTheUserIsTold() {
         QFETCH(QByteArray, module);
         OverviewFixture p;
         TForm2& window = p.open({coinOf(1, u"België"_qs, u"10,00"_qs)});
-        QTemporaryDir folder;
-        if (!module.isEmpty()) {
-            QFile damaged(folder.filePath(QLatin1String(PrintingModuleName)));
-            QVERIFY(damaged.open(QIODevice::WriteOnly));
-            damaged.write(module);
-        }
-        setModuleFolder(folder.path());
-        const auto restore =
-            qScopeGuard([] { setModuleFolder(QStringLiteral(NUMARIUM_MODULE_FOLDER)); });
+        const numtest::BrokenModuleFolder broken(PrintingModuleName, module);
+        QVERIFY(broken.isReady());
         p.choosePdf();
 
         QTest::mouseClick(window.SpeedButton6, Qt::LeftButton);

@@ -1,6 +1,7 @@
 // The statistics window's value page: read only when it is first shown, and then the
 // open collection's totals, with its charts from the chart module or, without the module,
 // the totals alone and why the charts are missing.
+#include "BrokenModuleFolder.h"
 #include "CollectionTestData.h"
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
@@ -8,12 +9,9 @@
 #include "windows/BarChart.h"
 #include "windows/CollectionValueView.h"
 #include "windows/Program.h"
-#include "windows/ProgramModules.h"
 #include "windows/Stats.h"
 
-#include <QFile>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <utility>
@@ -79,12 +77,7 @@ private slots:
         QVERIFY(stats.PageWaarde->LabelGrafieken == nullptr);
     }
 
-    void withoutTheChartModuleTheTotalsStay_data() {
-        QTest::addColumn<QByteArray>("module"); // the file in the module's place, if any
-        QTest::addRow("no module") << QByteArray();
-        QTest::addRow("a damaged module") << QByteArray("\x7f"
-                                                        "ELF not really a library");
-    }
+    void withoutTheChartModuleTheTotalsStay_data() { numtest::BrokenModuleFolder::addCases(); }
     void withoutTheChartModuleTheTotalsStay() {
         QFETCH(QByteArray, module);
         QTemporaryDir dir;
@@ -92,16 +85,8 @@ private slots:
         QVERIFY(!path.isEmpty());
         ProgramContext context;
         Program& program = context.program;
-
-        // A folder without the module, or with a damaged one, as a broken installation has.
-        if (!module.isEmpty()) {
-            QFile damaged(dir.filePath(QLatin1String(BarChartModuleName)));
-            QVERIFY(damaged.open(QIODevice::WriteOnly));
-            damaged.write(module);
-        }
-        setModuleFolder(dir.path());
-        const auto restore =
-            qScopeGuard([] { setModuleFolder(QStringLiteral(NUMARIUM_MODULE_FOLDER)); });
+        const numtest::BrokenModuleFolder broken(BarChartModuleName, module);
+        QVERIFY(broken.isReady());
         CollectionValueView page(program);
         page.showValue(path, u"€"_qs);
         QCOMPARE(page.LabelCatalogusWaarde2->text(), u"10,00 €"_qs);
