@@ -255,14 +255,13 @@ void TForm1::fillFilterLists(const LoadResult& result) {
     if (added.isEmpty()) {
         return;
     }
-    // Added in their order, as the catalogue holds them; put in order once the load ends.
+    // Added at the end in their order, as the catalogue holds them (put in order once the
+    // load ends): an entry chosen before keeps its place; an empty list starts at its first.
     for (QComboBox* box : {ComboBoxJaar1, ComboBoxJaar2}) {
-        const QString current = box->currentText();
+        const int current = box->count() == 0 ? 0 : box->currentIndex();
         const QSignalBlocker block(box);
         replaceTexts(box, listedTexts(box) + added);
-        box->setCurrentIndex(
-            current.isEmpty() ? 0
-                              : box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        box->setCurrentIndex(current);
     }
 }
 
