@@ -34,12 +34,21 @@ bool LineReader::fill() {
     if (m_pin >= 0) {
         done = std::clamp<qsizetype>(qsizetype(m_pin - m_base), 0, m_pos);
     }
+    // The kept bytes move to the front of the same block, which is then filled again.
+    // (Removing them from the front would only move the array's start, so that the next
+    // resize took a new block for every chunk: fresh memory for the whole file.)
     if (done > 0) {
-        m_buffer.remove(0, done);
+        const qsizetype kept = m_buffer.size() - done;
+        char* data = m_buffer.data();
+        std::memmove(data, data + done, std::size_t(kept));
+        m_buffer.truncate(kept);
         m_pos -= done;
         m_base += done;
     }
     const qsizetype old = m_buffer.size();
+    if (m_buffer.capacity() < old + ChunkSize) {
+        m_buffer.reserve(std::max(old + ChunkSize, 2 * m_buffer.capacity()));
+    }
     m_buffer.resize(old + ChunkSize);
     const qint64 got = m_device->read(m_buffer.data() + old, ChunkSize);
     if (got <= 0) {
