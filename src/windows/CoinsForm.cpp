@@ -6,6 +6,7 @@
 #include "FormHelpers.h"
 #include "Mnemonics.h"
 #include "PhotoView.h"
+#include "SelectableLabel.h"
 #include "TextListBox.h"
 
 #include <QAction>
@@ -70,9 +71,7 @@ QAction* checkItem(QMenu* menu, const char16_t* name, const char16_t* caption, b
 
 // A label of the photo panel: white on its black, from the panel's palette.
 QLabel* valueLabel(QWidget* parent, const char16_t* name) {
-    auto* label = named(new QLabel(parent), name);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
+    return named(new SelectableLabel(parent), name);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "CollectionGridModel.h"
 #include "FormHelpers.h"
 #include "Mnemonics.h"
+#include "SelectableLabel.h"
 #include "TextListBox.h"
 
 #include <QAction>
@@ -189,9 +190,8 @@ void TForm2::buildForm() {
     auto pair = [&](QLabel*& captionLabel, const char16_t* captionName, const char16_t* text,
                     QLabel*& value, const char16_t* valueName) {
         captionLabel = named(new QLabel(QString::fromUtf16(text), PanelDetails), captionName);
-        value = named(new QLabel(PanelDetails), valueName);
+        value = named(new SelectableLabel(PanelDetails), valueName);
         value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         details->addWidget(captionLabel, row, 0, Qt::AlignRight | Qt::AlignTop);
         details->addWidget(value, row, 1);
         ++row;

@@ -3,6 +3,7 @@
 #include "BarChart.h"
 #include "Program.h"
 #include "ProgramModules.h"
+#include "SelectableLabel.h"
 #include "core/Numbers.h"
 
 #include <QFormLayout>
@@ -45,9 +46,8 @@ CollectionValueView::CollectionValueView(Program& program, QWidget* parent)
                           const QString& valueName) {
         caption = new QLabel(this);
         caption->setObjectName(captionName);
-        value = new QLabel(this);
+        value = new SelectableLabel(this);
         value->setObjectName(valueName);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setBuddy(value);
         totals->addRow(caption, value);

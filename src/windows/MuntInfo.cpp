@@ -7,6 +7,7 @@
 #include "FormHelpers.h"
 #include "PhotoView.h"
 #include "Program.h"
+#include "SelectableLabel.h"
 #include "catalogue/CoinTypePhotos.h"
 #include "core/Errors.h"
 
@@ -30,11 +31,10 @@ using form::named;
 namespace {
 
 QLabel* panel(QWidget* parent, const char16_t* name, bool bold = false) {
-    auto* label = named(new QLabel(parent), name);
+    auto* label = named(new SelectableLabel(parent), name);
     label->setFrameShape(QFrame::StyledPanel);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
@@ -82,8 +82,7 @@ void TFormInfo::buildForm() {
     auto pair = [&](QLabel*& caption, const char16_t* captionName, QLabel*& value,
                     const char16_t* valueName) {
         caption = label(this, captionName);
-        value = label(this, valueName);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value = named(new SelectableLabel(this), valueName);
         facts->addWidget(caption, row, 0, Qt::AlignRight);
         facts->addWidget(value, row, 1);
         ++row;

@@ -3,6 +3,7 @@
 
 #include "CollectionValueView.h"
 #include "Program.h"
+#include "SelectableLabel.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -27,8 +28,8 @@ QLabel* namedLabel(QWidget* parent, const QString& name) {
 
 // A caption on the left, its value on the right; values can be copied (a long path).
 QLabel* addLine(QFormLayout* form, QLabel* caption, const QString& valueName) {
-    QLabel* value = namedLabel(caption->parentWidget(), valueName);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* value = new SelectableLabel(caption->parentWidget());
+    value->setObjectName(valueName);
     value->setWordWrap(true);
     form->addRow(caption, value);
     return value;

@@ -1,6 +1,7 @@
 // Builds the directory window's controls: the selection panel on top, the list of names
 // on the left, the address card on the right and the label along the bottom.
 #include "FormHelpers.h"
+#include "SelectableLabel.h"
 #include "dealers.h"
 
 #include <QComboBox>
@@ -55,8 +56,8 @@ QLabel* boldLabel(QWidget* parent, const char16_t* name, const char16_t* text) {
 
 // A value of the card; it can be selected and copied, a telephone number for example.
 QLabel* valueLabel(QWidget* parent, const char16_t* name) {
-    QLabel* value = label(parent, name);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* value = named(new SelectableLabel(parent), name);
+    value->setTextFormat(Qt::PlainText);
     return value;
 }
 
