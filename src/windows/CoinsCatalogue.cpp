@@ -53,6 +53,10 @@ public:
     // over before it could be read, and painting it first would only delay the catalogue.
     void progress(const QString& text) override {
         flush();
+        // The window takes no input while the events run in the middle of a load. A short
+        // load never comes here: it leaves the window as it is (disabling and enabling
+        // every control and menu of the window costs more than such a load).
+        m_form.setEnabled(false);
         if (m_progress != nullptr) {
             m_progress->setText(text);
             if (!m_progress->isVisible()) {
@@ -80,11 +84,11 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
                            const QString& valueFlag, int yearFrom, int yearTo,
                            const QString& searchText) {
     // Whatever ends the load, the window is usable again and the progress window gone.
-    // Disabling the window takes the keyboard focus away; the control that had it gets it
-    // back, so that Escape, Enter and the arrow keys keep working without the mouse.
+    // A long load disables the window, which takes the keyboard focus away; the control
+    // that had it gets it back, so that Escape, Enter and the arrow keys keep working
+    // without the mouse.
     const QPointer<QWidget> focused = focusWidget();
     const bool wasActive = isActiveWindow();
-    setEnabled(false);
     bool yearListsLoading = false;
     auto restore = qScopeGuard([this, &yearListsLoading, &focused, wasActive] {
         if (m_dialoog != nullptr) {
