@@ -93,9 +93,11 @@ bool writeUserFolder(const QString& base, const QString& catalogue, const QStrin
 }
 
 void startupBench(numbench::Context& ctx) {
-    // Each round starts two processes; a few rounds give a steady median.
-    ctx.runs = 5;
-    ctx.maxRuns = 15;
+    // Each round starts two processes. A whole start varies by a fifth from one round to
+    // the next on a shared machine: a median of fewer than a dozen rounds still moved by a
+    // tenth from one run to the next.
+    ctx.runs = 11;
+    ctx.maxRuns = 31;
     const QString data = ctx.workFolder + u"/numarium"_qs;
     QDir().mkpath(data + u"/Catalogus"_qs);
     QDir().mkpath(data + u"/Fotos"_qs);
