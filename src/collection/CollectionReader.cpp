@@ -10,7 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace numarium {
 
@@ -79,34 +79,77 @@ public:
     }
 
 private:
-    // These keys are a few bytes long; a plain FNV-1a hash is cheaper for them than the
-    // general hash of QHash, which showed in the profile of a large load.
-    struct ShortHash {
-        std::size_t operator()(const QByteArray& key) const noexcept {
+    // The texts seen so far, found again by their bytes. Open addressing over a table of a
+    // power-of-two size, with each text's hash kept beside it: four look-ups a record, and
+    // the standard map (a prime-sized bucket array, a node per text) showed in the profile
+    // of a large read. The keys are a few bytes long, so a plain FNV-1a hash does.
+    class Memo final {
+    public:
+        template <typename Make> QString find(QByteArrayView text, Make make) {
+            // Neighbouring records often repeat a text.
+            if (m_last >= 0 && m_entries[std::size_t(m_last)].bytes == text) {
+                return m_entries[std::size_t(m_last)].text;
+            }
+            const std::uint64_t hash = hashOf(text);
+            if (2 * (m_entries.size() + 1) > m_slots.size()) {
+                grow();
+            }
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
+                Slot& slot = m_slots[at];
+                if (slot.entry < 0) {
+                    slot = {hash, qsizetype(m_entries.size())};
+                    m_entries.push_back({text.toByteArray(), make()});
+                    m_last = slot.entry;
+                    return m_entries.back().text;
+                }
+                if (slot.hash == hash && m_entries[std::size_t(slot.entry)].bytes == text) {
+                    m_last = slot.entry;
+                    return m_entries[std::size_t(slot.entry)].text;
+                }
+            }
+        }
+
+    private:
+        struct Slot {
+            std::uint64_t hash = 0;
+            qsizetype entry = -1; // no text in this slot yet
+        };
+        struct Entry {
+            QByteArray bytes;
+            QString text;
+        };
+
+        static std::uint64_t hashOf(QByteArrayView text) {
             std::uint64_t h = 14695981039346656037ull;
-            for (char c : key) {
+            for (char c : text) {
                 h = (h ^ std::uint8_t(c)) * 1099511628211ull;
             }
-            return std::size_t(h);
+            return h;
         }
-    };
-    using Texts = std::unordered_map<QByteArray, QString, ShortHash>;
-    struct Memo {
-        Texts texts;
-        const Texts::value_type* last = nullptr; // neighbouring records often repeat a text
+        void grow() {
+            std::vector<Slot> table(std::max<std::size_t>(64, 2 * m_slots.size()));
+            const std::size_t mask = table.size() - 1;
+            for (const Slot& slot : m_slots) {
+                if (slot.entry < 0) {
+                    continue;
+                }
+                std::size_t at = std::size_t(slot.hash) & mask;
+                while (table[at].entry >= 0) {
+                    at = (at + 1) & mask;
+                }
+                table[at] = slot;
+            }
+            m_slots = std::move(table);
+        }
+
+        std::vector<Slot> m_slots;
+        std::vector<Entry> m_entries;
+        qsizetype m_last = -1;
     };
 
     template <typename Make> static QString lookup(Memo& memo, QByteArrayView text, Make make) {
-        if (memo.last != nullptr && memo.last->first == text) {
-            return memo.last->second;
-        }
-        const QByteArray key = QByteArray::fromRawData(text.data(), text.size());
-        auto found = memo.texts.find(key);
-        if (found == memo.texts.end()) {
-            found = memo.texts.emplace(text.toByteArray(), make()).first;
-        }
-        memo.last = &*found; // nodes of an unordered_map stay where they are
-        return found->second;
+        return memo.find(text, make);
     }
 
     const Translator& m_translate;

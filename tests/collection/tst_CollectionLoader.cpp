@@ -8,6 +8,7 @@
 #include "core/Dictionary.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace numarium;
 using namespace numtest;
@@ -213,6 +214,32 @@ private slots:
                  (QStringList{u"Alle"_qs, u"5 frank"_qs, u"1 lek"_qs, u"2 frank"_qs}));
         QCOMPARE(lists.yearsFrom, (QStringList{u"1850"_qs, u"1900"_qs, u"ND"_qs}));
         QCOMPARE(lists.yearsTo, lists.yearsFrom);
+    }
+
+    // Hundreds of distinct years and values, each coming back in records far apart: every
+    // row keeps its own texts and each text is listed once, in the order first met.
+    void manyRepeatedTextsKeepTheirRows() {
+        QList<RecordSpec> records;
+        QStringList firstYears;
+        for (int n = 1; n <= 900; ++n) {
+            const QString year = QString::number(1400 + (n * 37) % 450);
+            if (!firstYears.contains(year)) {
+                firstYears << year;
+            }
+            records << coin(n, n % 3 == 0 ? u"België"_qs : u"Albanië"_qs,
+                            QString::number(n % 130) + u" cent"_qs, year);
+        }
+        writeCollection(records);
+        const CollectionLoadResult r = loader().LoadCollection(m_path);
+        QCOMPARE(r.rows.size(), records.size());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            QCOMPARE(r.rows.at(i).year, records.at(i).year);
+            QCOMPARE(r.rows.at(i).nominalValue, records.at(i).nominalValue);
+            QCOMPARE(r.rows.at(i).country, records.at(i).country);
+        }
+        QCOMPARE(r.filters.values.size(), 1 + 130); // "Alle" and each value once
+        std::sort(firstYears.begin(), firstYears.end());
+        QCOMPARE(r.filters.yearsFrom, firstYears);
     }
 
     void reloadFiltered_data() {
