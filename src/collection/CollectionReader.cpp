@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace numarium {
@@ -87,7 +88,7 @@ private:
     public:
         template <typename Make> QString find(QByteArrayView text, Make make) {
             // Neighbouring records often repeat a text.
-            if (m_last >= 0 && m_entries[std::size_t(m_last)].bytes == text) {
+            if (m_last >= 0 && same(m_entries[std::size_t(m_last)].bytes, text)) {
                 return m_entries[std::size_t(m_last)].text;
             }
             const std::uint64_t hash = hashOf(text);
@@ -103,7 +104,7 @@ private:
                     m_last = slot.entry;
                     return m_entries.back().text;
                 }
-                if (slot.hash == hash && m_entries[std::size_t(slot.entry)].bytes == text) {
+                if (slot.hash == hash && same(m_entries[std::size_t(slot.entry)].bytes, text)) {
                     m_last = slot.entry;
                     return m_entries[std::size_t(slot.entry)].text;
                 }
@@ -120,6 +121,11 @@ private:
             QString text;
         };
 
+        static bool same(const QByteArray& known, QByteArrayView text) {
+            return known.size() == text.size() &&
+                   (text.isEmpty() ||
+                    std::memcmp(known.constData(), text.data(), std::size_t(text.size())) == 0);
+        }
         static std::uint64_t hashOf(QByteArrayView text) {
             std::uint64_t h = 14695981039346656037ull;
             for (char c : text) {

@@ -3,6 +3,8 @@
 #include "CollectionScanner.h"
 #include "core/Numbers.h"
 
+#include <cstring>
+
 namespace numarium {
 
 std::optional<int> CollectionRecord::numberOf(QByteArrayView line) {
@@ -39,20 +41,26 @@ QStringList CollectionRecord::splitFields(const QString& line, int count) {
 }
 
 QByteArrayView CollectionRecord::field(QByteArrayView line, int index, int count) {
-    qsizetype from = 0;
+    // Read for several fields of every record of a collection: the separator is looked for
+    // with memchr itself, without the general search's checks around it.
+    const char* from = line.data();
+    const char* const end = from + line.size();
+    const auto nextSeparator = [&end](const char* at) {
+        return at == end ? nullptr
+                         : static_cast<const char*>(std::memchr(at, ';', std::size_t(end - at)));
+    };
     for (int i = 0; i < index; ++i) {
-        const qsizetype semi = line.indexOf(';', from);
-        if (semi < 0) {
+        const char* semi = nextSeparator(from);
+        if (semi == nullptr) {
             return QByteArrayView(); // an earlier field took the rest of the line
         }
         from = semi + 1;
     }
-    const QByteArrayView rest = line.sliced(from);
     if (index == count - 1) {
-        return rest;
+        return QByteArrayView(from, end - from);
     }
-    const qsizetype semi = rest.indexOf(';');
-    return semi < 0 ? rest : rest.first(semi);
+    const char* semi = nextSeparator(from);
+    return QByteArrayView(from, (semi == nullptr ? end : semi) - from);
 }
 
 QString CollectionRecord::firstField(const QString& line) {

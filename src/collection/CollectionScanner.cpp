@@ -24,7 +24,12 @@ void CollectionPiece::knowStarts(qsizetype upTo) const {
         m_starts.append(0);
     }
     while (m_starts.size() <= upTo && m_starts.size() < m_lineCount) {
-        m_starts.append(all.indexOf('\n', m_starts.last()) + 1);
+        const qsizetype from = m_starts.last();
+        const auto* lf = from < all.size()
+                             ? static_cast<const char*>(std::memchr(all.data() + from, '\n',
+                                                                    std::size_t(all.size() - from)))
+                             : nullptr;
+        m_starts.append(lf == nullptr ? 0 : lf - all.data() + 1);
     }
     m_startsKnown = m_starts.size() == m_lineCount;
 }

@@ -479,6 +479,11 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QStringList, fields);
         QCOMPARE(CollectionRecord::splitFields(line, 4), fields);
+        // The reader's own look-up of one field in the stored bytes agrees.
+        const QByteArray bytes = line.toUtf8();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(QString::fromUtf8(CollectionRecord::field(bytes, i, 4)), fields.at(i));
+        }
     }
 
     void rewritesKeepThePermissionsOfTheFile() {
