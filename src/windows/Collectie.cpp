@@ -33,7 +33,14 @@ TForm2::TForm2(Program& program, TForm1& mainWindow) : m_program(program), m_for
     widths << 160;
     StringGrid1->horizontalHeader()->setResizeContentsPrecision(250);
     m_columnWidths = std::make_unique<ColumnWidths>(StringGrid1, widths);
-    connect(gridModel, &QAbstractItemModel::rowsInserted, this, [this] { m_columnWidths->fit(); });
+    // The columns are fitted to the rows on screen. A hidden window (at start-up, while the
+    // remembered collection loads, it mostly is) is fitted when it shows: its captions are
+    // put up then, and that fits the columns to them and to the rows.
+    connect(gridModel, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (isVisible()) {
+            m_columnWidths->fit();
+        }
+    });
     // Rows in the file's order (a new load) or dragged by hand are sorted by no column.
     StringGrid1->horizontalHeader()->setSortIndicatorShown(true);
     showSortedColumn(-1);

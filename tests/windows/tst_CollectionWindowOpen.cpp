@@ -103,6 +103,23 @@ private slots:
         QCOMPARE(collectionCommands(f.form(), window), QList<bool>(7, true));
     }
 
+    // The list's columns fit its rows, also rows read while the window was hidden (as the
+    // remembered collection is at start-up).
+    void columnsFitRowsReadWhileHidden() {
+        CollectionFixture f;
+        Coin wide = numtest::coin(1);
+        wide.country = u"Verenigde Staten van Amerika (gebieden overzee)"_qs;
+        const QString file =
+            f.writeCollection(u"munten.ccf"_qs, QList<Coin>{wide, numtest::coin(2)});
+        f.create();
+        f.form().LaadVerzameling(file);
+        QVERIFY(!f.window().isVisible());
+        QCOMPARE(f.column(1).first(), wide.country);
+        f.window().show();
+        const QTableView* grid = f.window().StringGrid1;
+        QVERIFY(grid->columnWidth(1) >= grid->fontMetrics().horizontalAdvance(wide.country));
+    }
+
     void anEmptyCollection() {
         CollectionFixture f;
         const QString file = f.writeCollection(
