@@ -49,7 +49,7 @@ public:
         : m_translate(translate), m_out(out) {}
 
     QString country(QByteArrayView text) {
-        return lookup(m_countries, text, [&] {
+        return m_countries.find(text, [&] {
             QString shown = translated(m_translate, QString::fromUtf8(text));
             // Two stored texts may translate alike; the list holds each shown text once.
             if (!m_shownCountries.contains(shown)) {
@@ -60,23 +60,22 @@ public:
         });
     }
     QString nominalValue(QByteArrayView text) {
-        return lookup(m_values, text, [&] {
+        return m_values.find(text, [&] {
             QString value = QString::fromUtf8(text);
             m_out.nominalValues.append(value);
             return value;
         });
     }
     QString year(QByteArrayView text) {
-        return lookup(m_years, text, [&] {
+        return m_years.find(text, [&] {
             QString year = QString::fromUtf8(text);
             m_out.years.append(year);
             return year;
         });
     }
     QString grade(QByteArrayView text) {
-        return lookup(m_grades, text, [&] {
-            return GradeScale::displayText(QString::fromUtf8(text), m_translate);
-        });
+        return m_grades.find(
+            text, [&] { return GradeScale::displayText(QString::fromUtf8(text), m_translate); });
     }
 
 private:
@@ -99,8 +98,8 @@ private:
             for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
                 Slot& slot = m_slots[at];
                 if (slot.entry < 0) {
-                    slot = {hash, qsizetype(m_entries.size())};
                     m_entries.push_back({text.toByteArray(), make()});
+                    slot = {hash, qsizetype(m_entries.size()) - 1};
                     m_last = slot.entry;
                     return m_entries.back().text;
                 }
@@ -153,10 +152,6 @@ private:
         std::vector<Entry> m_entries;
         qsizetype m_last = -1;
     };
-
-    template <typename Make> static QString lookup(Memo& memo, QByteArrayView text, Make make) {
-        return memo.find(text, make);
-    }
 
     const Translator& m_translate;
     CollectionContents& m_out;

@@ -6,8 +6,6 @@ namespace numarium {
 
 SelectableLabel::SelectableLabel(QWidget* parent) : QLabel(parent) {}
 
-SelectableLabel::SelectableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
-
 bool SelectableLabel::event(QEvent* event) {
     if (event->type() == QEvent::Show && !m_selectable) {
         m_selectable = true;

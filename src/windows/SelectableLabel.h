@@ -13,7 +13,6 @@ namespace numarium {
 class SelectableLabel final : public QLabel {
 public:
     explicit SelectableLabel(QWidget* parent = nullptr);
-    SelectableLabel(const QString& text, QWidget* parent);
 
 protected:
     bool event(QEvent* event) override;
