@@ -2,6 +2,7 @@
 #include "FontConfigWarmUp.h"
 #include "ReadyProbe.h"
 #include "collection/CollectionPrefetch.h"
+#include "core/ReadiedHeap.h"
 #include "windows/AppStyle.h"
 #include "windows/Coins.h"
 #include "windows/Dialoog.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -32,6 +34,8 @@ QString programFile() {
 
 int main(int argc, char** argv) {
     using namespace numarium;
+    // The start's own allocations (the windows, the catalogue) come to about a megabyte.
+    ReadiedHeap startHeap(1536 * 1024);
     // The toolkit takes the first thread that asks which thread it is on for the main
     // thread: this one must ask before the reading thread below does.
     QThread::currentThread();
@@ -64,5 +68,7 @@ int main(int argc, char** argv) {
     form1.makeCollectionWindowOnFirstUse();
 
     form1.show();
+    // After the start: it runs from the first turn of the event loop.
+    QTimer::singleShot(0, &app, [&startHeap] { startHeap.release(); });
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "GradeScale.h"
 #include "core/FreshMemory.h"
 #include "core/Numbers.h"
+#include "core/ReadiedHeap.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -247,6 +248,8 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
         }
         return std::nullopt;
     }
+    // The rows' own texts take about half the file's size in small allocations.
+    ReadiedHeap textsHeap(std::size_t(fileSize / 2));
     auto out = readFrom(scanner, translate, keep, expected, fileSize / 200);
     if (scanner.failed()) {
         if (error != nullptr) {

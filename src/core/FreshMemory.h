@@ -11,5 +11,8 @@
 namespace numarium {
 
 void prepareForWriting(void* data, std::size_t bytes);
+// The whole pages inside the block in one request, whatever its size, in pages of the usual
+// size.
+void readyPages(void* data, std::size_t bytes);
 
 } // namespace numarium

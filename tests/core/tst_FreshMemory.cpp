@@ -1,5 +1,6 @@
 // Readying memory for writing must never change what it holds: blocks written before,
-// blocks whose edges share pages with other data, and blocks too small to bother with.
+// blocks whose edges share pages with other data, and blocks too small to bother with; the
+// same for readying every page of a block, whatever its size.
 #include "TestRegistry.h"
 #include "core/FreshMemory.h"
 
@@ -16,23 +17,37 @@ private slots:
         QTest::addColumn<qsizetype>("bytes");
         QTest::addColumn<qsizetype>("offset"); // where the readied part begins
         QTest::addColumn<qsizetype>("length"); // how much of the block is readied
+        QTest::addColumn<bool>("everyPage");   // readyPages rather than prepareForWriting
         constexpr qsizetype MiB = 1 << 20;
-        QTest::addRow("a whole large block") << 6 * MiB << qsizetype(0) << 6 * MiB;
-        QTest::addRow("a part with edges inside pages")
-            << 6 * MiB << qsizetype(1001) << 4 * MiB + 77;
-        QTest::addRow("a small block") << qsizetype(4096) << qsizetype(16) << qsizetype(1000);
-        QTest::addRow("nothing") << qsizetype(4096) << qsizetype(0) << qsizetype(0);
+        for (const bool everyPage : {false, true}) {
+            const char* how = everyPage ? "every page" : "for writing";
+            QTest::addRow("%s: a whole large block", how)
+                << 6 * MiB << qsizetype(0) << 6 * MiB << everyPage;
+            QTest::addRow("%s: a part with edges inside pages", how)
+                << 6 * MiB << qsizetype(1001) << 4 * MiB + 77 << everyPage;
+            QTest::addRow("%s: a small block", how)
+                << qsizetype(4096) << qsizetype(16) << qsizetype(1000) << everyPage;
+            QTest::addRow("%s: a few pages with edges inside pages", how)
+                << qsizetype(5 * 4096) << qsizetype(100) << qsizetype(4 * 4096) << everyPage;
+            QTest::addRow("%s: nothing", how)
+                << qsizetype(4096) << qsizetype(0) << qsizetype(0) << everyPage;
+        }
     }
     void keepsWhatTheMemoryHolds() {
         QFETCH(qsizetype, bytes);
         QFETCH(qsizetype, offset);
         QFETCH(qsizetype, length);
+        QFETCH(bool, everyPage);
         std::unique_ptr<unsigned char[]> block(new unsigned char[std::size_t(bytes)]);
         for (qsizetype i = 0; i < bytes; ++i) {
             block[std::size_t(i)] = static_cast<unsigned char>(i * 7 + 3);
         }
 
-        prepareForWriting(block.get() + offset, std::size_t(length));
+        if (everyPage) {
+            readyPages(block.get() + offset, std::size_t(length));
+        } else {
+            prepareForWriting(block.get() + offset, std::size_t(length));
+        }
 
         for (qsizetype i = 0; i < bytes; ++i) {
             if (block[std::size_t(i)] != static_cast<unsigned char>(i * 7 + 3)) {
@@ -45,7 +60,10 @@ private slots:
         QCOMPARE(block[std::size_t(bytes - 1)], 2);
     }
 
-    void acceptsNoBlock() { prepareForWriting(nullptr, 8 << 20); }
+    void acceptsNoBlock() {
+        prepareForWriting(nullptr, 8 << 20);
+        readyPages(nullptr, 8 << 20);
+    }
 };
 
 NUMARIUM_TEST(FreshMemoryTest)
