@@ -248,8 +248,9 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
         }
         return std::nullopt;
     }
-    // The rows' own texts take about half the file's size in small allocations.
-    ReadiedHeap textsHeap(std::size_t(fileSize / 2));
+    // When every record becomes a row, the rows' own texts take about half the file's size
+    // in small allocations.
+    ReadiedHeap textsHeap(keep ? 0 : std::size_t(fileSize / 2));
     auto out = readFrom(scanner, translate, keep, expected, fileSize / 200);
     if (scanner.failed()) {
         if (error != nullptr) {
