@@ -4,14 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 namespace numarium {
 
 EnvironmentLookup processEnvironment() {
-    return [env = QProcessEnvironment::systemEnvironment()](const QString& name) {
-        return env.value(name);
-    };
+    // Asked for a few names only: no copy of the whole environment.
+    return [](const QString& name) { return qEnvironmentVariable(name.toLocal8Bit().constData()); };
 }
 
 QString folderOfProgram(const QString& programFilePath) {

@@ -154,6 +154,17 @@ private slots:
         QCOMPARE(f.homePath, u"\\Users\\jan"_qs);
     }
 
+    // The program's own environment, as it is when asked.
+    void processEnvironmentReadsTheVariables() {
+        const QByteArray name = "NUMARIUM_TEST_FOLDERS_VARIABLE";
+        const EnvironmentLookup lookup = processEnvironment();
+        QVERIFY(lookup(QString::fromLatin1(name)).isEmpty());
+        qputenv(name.constData(), "C:\\Gebruikers\\\xc3\xa9\xc3\xa9n");
+        QCOMPARE(lookup(QString::fromLatin1(name)), u"C:\\Gebruikers\\\u00e9\u00e9n"_qs);
+        qunsetenv(name.constData());
+        QVERIFY(lookup(QString::fromLatin1(name)).isEmpty());
+    }
+
     void dataSubfoldersAreBesideTheProgram() {
         const Folders f = resolveFolders(Program, environment({}));
         QCOMPARE(f.catalogueFolder(), u"/opt/numarium/Catalogus"_qs);
