@@ -30,6 +30,18 @@ void prepareForWriting(void* data, std::size_t bytes) {
 #endif
 }
 
+void readyHugePages(void* data, std::size_t bytes) {
+#ifdef __linux__
+#ifndef MADV_COLLAPSE
+    constexpr int MADV_COLLAPSE = 25; // Linux 6.1; older kernels refuse it harmlessly
+#endif
+    if (data != nullptr && bytes > 0 && ::madvise(data, bytes, MADV_COLLAPSE) == 0) {
+        return;
+    }
+#endif
+    readyPages(data, bytes);
+}
+
 void readyPages(void* data, std::size_t bytes) {
 #ifdef __linux__
     const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));

@@ -14,5 +14,10 @@ void prepareForWriting(void* data, std::size_t bytes);
 // The whole pages inside the block in one request, whatever its size, in pages of the usual
 // size.
 void readyPages(void* data, std::size_t bytes);
+// A range of whole 2 MiB pages (starting on such a page's boundary), turned into pages of that
+// size where the system can (its contents kept), else readied as readyPages does. Memory in
+// such a page costs nothing at its first use, where small pages each still cost some
+// microseconds on the machines measured, even when readied.
+void readyHugePages(void* data, std::size_t bytes);
 
 } // namespace numarium

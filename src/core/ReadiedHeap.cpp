@@ -3,7 +3,7 @@
 #include "FreshMemory.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -14,32 +14,79 @@ namespace {
 // Below the least size (128 KiB) for which the allocator maps a block of its own: these
 // blocks come from the heap the later small allocations share.
 constexpr std::size_t BlockBytes = 120 * 1024;
-constexpr std::size_t MaxBlocks = 128;
+constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+// At most this much is readied. With the blocks below the first large page and the one
+// held above the last, MaxBlocks always suffice.
+constexpr std::size_t MaxBytes = std::size_t(16) << 20;
+constexpr std::size_t MaxBlocks = 160;
+
+std::uintptr_t address(const void* block) {
+    return reinterpret_cast<std::uintptr_t>(block);
+}
 
 } // namespace
 
 ReadiedHeap::ReadiedHeap(std::size_t bytes) {
-    std::array<void*, MaxBlocks> blocks{};
-    const std::size_t wanted = std::min(MaxBlocks, (bytes + BlockBytes - 1) / BlockBytes);
-    std::size_t made = 0;
-    while (made < wanted) {
+    bytes = std::min(bytes, MaxBytes);
+    if (bytes == 0) {
+        return;
+    }
+    // For a megabyte or more, blocks are taken until whole 2 MiB pages for the wanted amount
+    // lie above the first block's next 2 MiB boundary, with one more block above them.
+    const std::size_t hugePages =
+        bytes >= (std::size_t(1) << 20) ? (bytes + HugePage - 1) / HugePage : 0;
+    std::uintptr_t hugeFirst = 0;
+    std::uintptr_t hugeLast = 0;
+    const auto enough = [&] {
+        if (m_blocks.empty()) {
+            return false;
+        }
+        if (hugePages == 0) {
+            return m_blocks.size() * BlockBytes >= bytes;
+        }
+        const auto [low, high] =
+            std::minmax_element(m_blocks.begin(), m_blocks.end(), std::less<void*>());
+        hugeFirst = (address(*low) + HugePage - 1) & ~(HugePage - 1);
+        hugeLast = hugeFirst + hugePages * HugePage;
+        return address(*high) >= hugeLast;
+    };
+    while (!enough() && m_blocks.size() < MaxBlocks) {
         void* block = std::malloc(BlockBytes);
         if (block == nullptr) {
             break;
         }
-        blocks[made++] = block;
-        readyPages(block, BlockBytes);
+        m_blocks.push_back(block);
     }
-    if (made == 0) {
+    if (m_blocks.empty()) {
         return;
     }
-    const auto highest =
-        std::max_element(blocks.begin(), blocks.begin() + made, std::less<void*>());
-    m_held = *highest;
-    *highest = nullptr;
-    for (std::size_t i = 0; i < made; ++i) {
-        std::free(blocks[i]);
+    const bool huge = hugePages > 0 && enough();
+    if (huge) {
+        readyHugePages(reinterpret_cast<void*>(hugeFirst), hugeLast - hugeFirst);
     }
+    // The blocks wholly below the large pages stay held, unused, and so does the highest;
+    // the others are readied where the large pages do not cover them, and freed.
+    void* const highest = *std::max_element(m_blocks.begin(), m_blocks.end(), std::less<void*>());
+    std::vector<void*> held{highest};
+    for (void* block : m_blocks) {
+        if (block == highest) {
+            continue;
+        }
+        const std::uintptr_t begin = address(block);
+        const std::uintptr_t end = begin + BlockBytes;
+        if (!huge) {
+            readyPages(block, BlockBytes);
+        } else if (end <= hugeFirst) {
+            held.push_back(block);
+            continue;
+        } else if (begin < hugeFirst) {
+            readyPages(block, std::size_t(hugeFirst - begin));
+        } else if (end > hugeLast) {
+            readyPages(block, BlockBytes);
+        }
+        std::free(block);
+    }
+    m_blocks = std::move(held);
 }
 
 ReadiedHeap::~ReadiedHeap() {
@@ -47,8 +94,10 @@ ReadiedHeap::~ReadiedHeap() {
 }
 
 void ReadiedHeap::release() {
-    std::free(m_held);
-    m_held = nullptr;
+    for (void* block : m_blocks) {
+        std::free(block);
+    }
+    m_blocks.clear();
 }
 
 } // namespace numarium

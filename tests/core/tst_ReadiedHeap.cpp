@@ -50,7 +50,9 @@ private slots:
         QTest::addColumn<qsizetype>("bytes");
         QTest::addRow("nothing") << qsizetype(0);
         QTest::addRow("less than a block") << qsizetype(1000);
+        QTest::addRow("less than a megabyte") << qsizetype(900 * 1024);
         QTest::addRow("a start's worth") << qsizetype(1536 * 1024);
+        QTest::addRow("several large pages' worth") << qsizetype(9) * 1024 * 1024;
         QTest::addRow("more than it takes at most") << qsizetype(64) * 1024 * 1024;
     }
     void keepsEveryAllocation() {
