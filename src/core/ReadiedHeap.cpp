@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace numarium {
 
@@ -22,6 +23,19 @@ constexpr std::size_t MaxBlocks = 160;
 
 std::uintptr_t address(const void* block) {
     return reinterpret_cast<std::uintptr_t>(block);
+}
+
+// Whether the blocks lie one after the other, with no more than the allocator's own notes
+// between them: then a range across them holds nothing but this heap's memory.
+bool sideBySide(std::vector<void*> blocks) {
+    std::sort(blocks.begin(), blocks.end(), std::less<void*>());
+    for (std::size_t i = 1; i < blocks.size(); ++i) {
+        const std::uintptr_t previousEnd = address(blocks[i - 1]) + BlockBytes;
+        if (address(blocks[i]) < previousEnd || address(blocks[i]) - previousEnd > 64) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -50,6 +64,7 @@ ReadiedHeap::ReadiedHeap(std::size_t bytes) {
         hugeLast = hugeFirst + hugePages * HugePage;
         return address(*high) >= hugeLast;
     };
+    m_blocks.reserve(MaxBlocks); // before the blocks, not between them
     while (!enough() && m_blocks.size() < MaxBlocks) {
         void* block = std::malloc(BlockBytes);
         if (block == nullptr) {
@@ -60,7 +75,7 @@ ReadiedHeap::ReadiedHeap(std::size_t bytes) {
     if (m_blocks.empty()) {
         return;
     }
-    const bool huge = hugePages > 0 && enough();
+    const bool huge = hugePages > 0 && enough() && sideBySide(m_blocks);
     if (huge) {
         readyHugePages(reinterpret_cast<void*>(hugeFirst), hugeLast - hugeFirst);
     }
