@@ -6,6 +6,7 @@
 #include "CatalogueReader.h"
 #include "CoinLine.h"
 #include "GridSort.h"
+#include "core/ByteHash.h"
 #include "core/Errors.h"
 
 #include <QElapsedTimer>
@@ -219,17 +220,10 @@ private:
     QString m_nominalValue;
     QString m_descriptionUpper;
     QString m_progressText;
-    // Looked up for every coin with a remark: a plain byte hash is several times cheaper
-    // here than QHash's seeded one.
+    // Looked up for every coin with a remark.
     struct RemarkHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            std::uint64_t h = 14695981039346656037u; // FNV-1a
-            for (const char c : text) {
-                h = (h ^ std::uint8_t(c)) * 1099511628211u;
-            }
-            return std::size_t(h);
-        }
+        std::size_t operator()(std::string_view text) const { return std::size_t(byteHash(text)); }
     };
     std::unordered_map<std::string, Remark, RemarkHash, std::equal_to<>> m_remarks;
     static constexpr std::size_t MaxCachedRemarks = 4096;

@@ -3,6 +3,7 @@
 #include "CollectionRecord.h"
 #include "CollectionScanner.h"
 #include "GradeScale.h"
+#include "core/ByteHash.h"
 #include "core/FreshMemory.h"
 #include "core/Numbers.h"
 #include "core/ReadiedHeap.h"
@@ -83,7 +84,7 @@ private:
     // The texts seen so far, found again by their bytes. Open addressing over a table of a
     // power-of-two size, with each text's hash kept beside it: four look-ups a record, and
     // the standard map (a prime-sized bucket array, a node per text) showed in the profile
-    // of a large read. The keys are a few bytes long, so a plain FNV-1a hash does.
+    // of a large read. The keys are a few bytes long, so a plain byte hash does.
     class Memo final {
     public:
         template <typename Make> QString find(QByteArrayView text, Make make) {
@@ -127,11 +128,7 @@ private:
                     std::memcmp(known.constData(), text.data(), std::size_t(text.size())) == 0);
         }
         static std::uint64_t hashOf(QByteArrayView text) {
-            std::uint64_t h = 14695981039346656037ull;
-            for (char c : text) {
-                h = (h ^ std::uint8_t(c)) * 1099511628211ull;
-            }
-            return h;
+            return byteHash(std::string_view(text.data(), std::size_t(text.size())));
         }
         void grow() {
             std::vector<Slot> table(std::max<std::size_t>(64, 2 * m_slots.size()));

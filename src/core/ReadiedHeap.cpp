@@ -49,20 +49,16 @@ ReadiedHeap::ReadiedHeap(std::size_t bytes) {
     // lie above the first block's next 2 MiB boundary, with one more block above them.
     const std::size_t hugePages =
         bytes >= (std::size_t(1) << 20) ? (bytes + HugePage - 1) / HugePage : 0;
-    std::uintptr_t hugeFirst = 0;
-    std::uintptr_t hugeLast = 0;
+    std::uintptr_t lowest = UINTPTR_MAX;
+    std::uintptr_t highest = 0;
+    // The large pages begin at the lowest block's next 2 MiB boundary.
+    const auto hugeFirst = [&] { return (lowest + HugePage - 1) & ~(HugePage - 1); };
+    const auto hugeLast = [&] { return hugeFirst() + hugePages * HugePage; };
     const auto enough = [&] {
-        if (m_blocks.empty()) {
-            return false;
-        }
         if (hugePages == 0) {
             return m_blocks.size() * BlockBytes >= bytes;
         }
-        const auto [low, high] =
-            std::minmax_element(m_blocks.begin(), m_blocks.end(), std::less<void*>());
-        hugeFirst = (address(*low) + HugePage - 1) & ~(HugePage - 1);
-        hugeLast = hugeFirst + hugePages * HugePage;
-        return address(*high) >= hugeLast;
+        return !m_blocks.empty() && highest >= hugeLast();
     };
     m_blocks.reserve(MaxBlocks); // before the blocks, not between them
     while (!enough() && m_blocks.size() < MaxBlocks) {
@@ -71,33 +67,30 @@ ReadiedHeap::ReadiedHeap(std::size_t bytes) {
             break;
         }
         m_blocks.push_back(block);
+        lowest = std::min(lowest, address(block));
+        highest = std::max(highest, address(block));
     }
     if (m_blocks.empty()) {
         return;
     }
     const bool huge = hugePages > 0 && enough() && sideBySide(m_blocks);
     if (huge) {
-        readyHugePages(reinterpret_cast<void*>(hugeFirst), hugeLast - hugeFirst);
+        readyHugePages(reinterpret_cast<void*>(hugeFirst()), hugeLast() - hugeFirst());
     }
     // The blocks wholly below the large pages stay held, unused, and so does the highest;
     // the others are readied where the large pages do not cover them, and freed.
-    void* const highest = *std::max_element(m_blocks.begin(), m_blocks.end(), std::less<void*>());
-    std::vector<void*> held{highest};
+    std::vector<void*> held;
     for (void* block : m_blocks) {
-        if (block == highest) {
-            continue;
-        }
         const std::uintptr_t begin = address(block);
         const std::uintptr_t end = begin + BlockBytes;
-        if (!huge) {
-            readyPages(block, BlockBytes);
-        } else if (end <= hugeFirst) {
+        if (begin == highest || (huge && end <= hugeFirst())) {
             held.push_back(block);
             continue;
-        } else if (begin < hugeFirst) {
-            readyPages(block, std::size_t(hugeFirst - begin));
-        } else if (end > hugeLast) {
+        }
+        if (!huge || end > hugeLast()) {
             readyPages(block, BlockBytes);
+        } else if (begin < hugeFirst()) {
+            readyPages(block, std::size_t(hugeFirst() - begin));
         }
         std::free(block);
     }
