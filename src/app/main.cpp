@@ -34,15 +34,17 @@ QString programFile() {
 
 int main(int argc, char** argv) {
     using namespace numarium;
+    // Of what the window's first text needs, reading the font configuration takes longest
+    // (about ten milliseconds here): it starts before anything else.
+    FontConfigWarmUp fonts;
     // The start's own allocations (the windows, the catalogue) come to about a megabyte.
     ReadiedHeap startHeap(1536 * 1024);
     // The toolkit takes the first thread that asks which thread it is on for the main
     // thread: this one must ask before the reading thread below does.
     QThread::currentThread();
-    // The collection opened at start takes longest to read: its reading starts first.
+    // The collection opened at start is read on a thread of its own, beside the rest.
     auto collection = CollectionPrefetch::ofCollectionOpenedAtStart(
         programFile(), argumentsAfterProgram(argc, argv), processEnvironment());
-    FontConfigWarmUp fonts;
     NumariumApplication app(argc, argv);
     fonts.applicationCreated();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
