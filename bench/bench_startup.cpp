@@ -95,9 +95,9 @@ bool writeUserFolder(const QString& base, const QString& catalogue, const QStrin
 void startupBench(numbench::Context& ctx) {
     // Each round starts two processes. A whole start varies by a fifth from one round to
     // the next on a shared machine: a median of fewer than a dozen rounds still moved by a
-    // tenth from one run to the next.
-    ctx.runs = 11;
-    ctx.maxRuns = 31;
+    // tenth from one run to the next, and one of 11 to 15 rounds by about a twentieth.
+    ctx.runs = 21;
+    ctx.maxRuns = 41;
     const QString data = ctx.workFolder + u"/numarium"_qs;
     QDir().mkpath(data + u"/Catalogus"_qs);
     QDir().mkpath(data + u"/Fotos"_qs);
