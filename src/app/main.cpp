@@ -35,7 +35,7 @@ QString programFile() {
 int main(int argc, char** argv) {
     using namespace numarium;
     // Of what the window's first text needs, reading the font configuration takes longest
-    // (about ten milliseconds here): it starts before anything else.
+    // (7 to 10 milliseconds here, of about 22 for the start after main): it starts first.
     FontConfigWarmUp fonts;
     // The start's own allocations (the windows, the catalogue) come to about a megabyte.
     ReadiedHeap startHeap(1536 * 1024);
