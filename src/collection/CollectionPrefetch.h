@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CollectionReader.h"
+#include "core/FileStamp.h"
 #include "core/Folders.h"
 
 #include <QString>
@@ -47,17 +48,6 @@ public:
     // the contents out once.
     std::optional<CollectionContents> take(const QString& path, const QString& languageCode,
                                            const QString& localFolder);
-
-    // What identifies one state of a file: a file replaced, rewritten or touched differs.
-    struct FileStamp {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = 0;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static std::optional<FileStamp> stampOf(const QString& path);
 
 private:
     struct Read {
