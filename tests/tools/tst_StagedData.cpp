@@ -4,6 +4,8 @@
 #include "DataCompiler.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "catalogue/CatalogueLoader.h"
+#include "collection/GradeDescriptions.h"
 #include "core/Cipher.h"
 #include "core/LineReader.h"
 #include "directory/DealerDirectory.h"
@@ -207,6 +209,18 @@ private slots:
         QVERIFY(!dutch.isEmpty());
         QVERIFY(!description(lines, u"]EN["_qs, lines.indexOf(u"]NL["_qs)).isEmpty());
         QVERIFY(dutch.join(u' ').contains(u"illustratief"_qs));
+
+        // The program takes it for what it is: a whole catalogue.
+        class Rows final : public CatalogueRowSink {
+        public:
+            void appendRow(CatalogueRow&&) override {}
+        } rows;
+        LoadRequest request;
+        request.fileName = stage(u"Catalogus/"_qs + name + u".enc"_qs);
+        const LoadResult loaded = loadCatalogue(request, rows);
+        QCOMPARE(loaded.status, LoadResult::Status::Loaded);
+        QCOMPARE(loaded.damage, QString());
+        QVERIFY(loaded.rowCount > 0);
     }
 
     void countryListNamesEveryCatalogue() {
@@ -273,6 +287,7 @@ private slots:
         }
 
         const DealerDirectory d = DealerDirectory::read(path);
+        QCOMPARE(d.damage(), DealerDirectory::Damage::None);
         QVERIFY(!d.version().isEmpty());
         int read = 0;
         for (const DirectorySection& s : d.sections()) {
@@ -407,6 +422,8 @@ private slots:
     }
     void gradeFiles() {
         QFETCH(QString, code);
+        QCOMPARE(GradeDescriptions::damage(stage(u"Local/"_qs + code + u".Kwaliteit"_qs)),
+                 GradeDescriptions::Damage::None);
         const QStringList lines = plainLines(stage(u"Local/"_qs + code + u".Kwaliteit"_qs));
         const qsizetype america = lines.indexOf(u"<AMERIKA>"_qs);
         QVERIFY(america > 0);
