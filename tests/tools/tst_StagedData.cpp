@@ -57,7 +57,7 @@ QStringList stagedCatalogues() {
     return QDir(stage(u"Catalogus"_qs)).entryList({u"*.enc"_qs}, QDir::Files, QDir::Name);
 }
 
-struct CoinType {
+struct SourceType {
     QString headOfState;
     QString description;
     QString edge;
@@ -69,7 +69,7 @@ struct CoinType {
 
 struct Walk {
     QStringList faults;
-    QList<CoinType> types;
+    QList<SourceType> types;
     QString country;
     QString photoFolder;
 };
@@ -101,7 +101,7 @@ Walk walk(const QStringList& lines) {
             ++i;
             continue;
         }
-        CoinType type;
+        SourceType type;
         type.headOfState = head;
         type.description = line.mid(1, line.size() - 2);
         if (i + 6 >= lines.size()) {
@@ -238,7 +238,7 @@ private slots:
         const Walk w = walk(decodedLines(stage(u"Catalogus/VerenigdKoninkrijk.enc"_qs)));
         bool stGeorge = false;
         QSet<QString> shieldYears;
-        for (const CoinType& t : w.types) {
+        for (const SourceType& t : w.types) {
             if (t.nominalValue != u"Sovereign") {
                 continue;
             }
@@ -391,7 +391,7 @@ private slots:
             for (int caption = 8; caption < 12; ++caption) {
                 texts.insert(l.at(caption));
             }
-            for (const CoinType& t : walk(l).types) {
+            for (const SourceType& t : walk(l).types) {
                 texts.insert(t.edge);
                 for (const QString& r : t.remarks) {
                     texts.insert(r);
@@ -455,7 +455,7 @@ private slots:
         for (const QString& file : stagedCatalogues()) {
             const Walk w = walk(decodedLines(stage(u"Catalogus/"_qs + file)));
             const QString folder = stage(u"Fotos/"_qs + w.photoFolder + u'/');
-            for (const CoinType& t : w.types) {
+            for (const SourceType& t : w.types) {
                 ++types;
                 const bool first = QFile::exists(folder + t.photoBase + u"-1.jpg"_qs);
                 QCOMPARE(QFile::exists(folder + t.photoBase + u"-2.jpg"_qs), first);
