@@ -165,7 +165,7 @@ private slots:
                                           QDir::toNativeSeparators(language) +
                                           u" (52428800 bytes)\r"
                                           u"De teksten worden in het Nederlands getoond."_qs);
-        QCOMPARE(form.MenuItemBestand->title(), u"Bestand"_qs);
+        QCOMPARE(form.MenuItemBestand->title().remove(u'&'), u"Bestand"_qs);
         QCOMPARE(form.gridModel->rowCount(), 2);
     }
 

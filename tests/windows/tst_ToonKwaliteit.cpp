@@ -176,11 +176,12 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(QString, why);
         QFETCH(int, grades);
-        const QString path = data() + u"/Local/DE.Kwaliteit"_qs;
+        // English: a language with a language file, whose grade file is put in place here.
+        const QString path = data() + u"/Local/EN.Kwaliteit"_qs;
         QVERIFY(numtest::writeFile(path, content));
         QVERIFY(size <= content.size() || QFile::resize(path, size));
         m_prompter.clear();
-        auto p = program(u"DE"_qs);
+        auto p = program(u"EN"_qs);
         TFormToonKwaliteit window(*p);
         window.show();
         QCOMPARE(m_prompter.informations(),
