@@ -17,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     GradeDescriptions::find(path, QStringLiteral("Zeer Fraai"));
+    // The window's look at the file on opening reads every line once more.
+    GradeDescriptions::damage(path);
     return 0;
 }

@@ -8,7 +8,9 @@
 #include "GridSort.h"
 #include "core/ByteHash.h"
 #include "core/Errors.h"
+#include "core/Translatable.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
 #include <algorithm>
@@ -77,14 +79,19 @@ public:
         }
     }
 
-    void run(CatalogueReader& reader) {
-        m_result.header = reader.readHeader();
-        m_sink.headerRead(m_result.header);
+    // False when the file has no catalogue's header; nothing is handed over then.
+    bool run(CatalogueReader& reader) {
         if (m_result.fullLoad) {
             m_result.headsOfState.append(m_request.allText);
             m_result.nominalValues.append(m_request.allText);
             m_valuesSeen.insert(m_request.allText);
         }
+        m_result.header = reader.readHeader();
+        if (reader.headerDamaged()) {
+            m_result.header = CatalogueHeader();
+            return false;
+        }
+        m_sink.headerRead(m_result.header);
         m_sinceProgress.start();
         for (;;) {
             switch (reader.next()) {
@@ -104,7 +111,7 @@ public:
                 if (m_result.fullLoad) {
                     m_result.years = m_years.sorted();
                 }
-                return;
+                return true;
             }
         }
     }
@@ -263,7 +270,13 @@ LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink) {
     reader.scanDescriptions(&descriptions);
     Loader loader(request, sink, result);
     try {
-        loader.run(reader);
+        if (!loader.run(reader) && !reader.failed()) {
+            result.status = LoadResult::Status::Damaged;
+            result.error = QDir::toNativeSeparators(request.fileName) + u'\r' +
+                           translated(request.translate,
+                                      NL(u"Dit bestand is geen catalogus of is beschadigd."));
+            return result;
+        }
     } catch (const ConversionError& e) {
         result.status = LoadResult::Status::Failed;
         result.error = e.message();
@@ -278,6 +291,14 @@ LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink) {
         result.status = LoadResult::Status::Failed;
         result.error = reader.errorString();
         return result;
+    }
+    if (reader.cutOff()) {
+        result.damage = QDir::toNativeSeparators(request.fileName) + u'\r' +
+                        translated(request.translate,
+                                   NL(u"Dit catalogusbestand is onvolledig of beschadigd.")) +
+                        u'\r' +
+                        translated(request.translate,
+                                   NL(u"Alleen de munten tot aan de beschadiging worden getoond."));
     }
     // A file written to while it was read may hold other sections than those passed.
     if (FileStamp::of(request.fileName) == stamp) {

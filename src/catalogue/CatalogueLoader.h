@@ -64,9 +64,15 @@ struct LoadResult {
         Loaded,
         FileMissing, // nothing was touched; the window says "no catalogue loaded"
         Failed,      // stopped early; the rows handed over so far stay
+        Damaged,     // the file is no catalogue or lost its header: nothing was handed over
     };
     Status status = Status::Loaded;
-    QString error; // Failed: the error's own text, for example "\"1850/51\" is an invalid integer"
+    // Failed: the error's own text, for example "\"1850/51\" is an invalid integer";
+    // Damaged: the message that names the file.
+    QString error;
+    // Loaded from a file that was cut off: the message that names the file. The rows read up
+    // to the cut are all there; only the cut line is left out.
+    QString damage;
     bool conversionError = false; // Failed because a year was no whole number
 
     bool fullLoad = false;

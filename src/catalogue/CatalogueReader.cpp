@@ -4,6 +4,7 @@
 
 #include "CoinLine.h"
 #include "core/Cipher.h"
+#include "core/TextCheck.h"
 
 namespace numarium {
 
@@ -39,7 +40,10 @@ bool CatalogueReader::readBodyLine(QByteArray& decoded, qsizetype maxBytes) {
     // The line is decoded straight from the reader's buffer: the only copy made is the
     // decoded line, which a shown coin's grid row then keeps.
     QByteArrayView raw;
-    if (!m_reader.readLineView(raw)) {
+    if (!m_reader.readLineView(raw) || m_reader.lastLineUnended()) {
+        // A line without its line end is what is left of a cut-off file: it may stop
+        // anywhere, in the middle of a price or a number, so it is not read as a line.
+        m_cutOff = m_cutOff || m_reader.lastLineUnended();
         decoded.clear();
         return false;
     }
@@ -61,11 +65,16 @@ QByteArray CatalogueReader::inner(const QByteArray& line) {
 CatalogueHeader CatalogueReader::readHeader(int lineCount) {
     CatalogueHeader header;
     QByteArray line;
+    m_headerDamaged = false;
     for (int n = 1; n <= lineCount; ++n) {
         // The four filter captions may be longer than a body line and are read whole.
         const bool whole = n >= 9 && n <= 12;
         if (!readBodyLine(line, whole ? 0 : MaxLineBytes)) {
+            m_headerDamaged = true;
             break;
+        }
+        if (!isPlainText(line) || (n == 7 && (line.size() < 5 || line.at(4) != '='))) {
+            m_headerDamaged = true;
         }
         switch (n) {
         case 1:
@@ -141,6 +150,8 @@ CatalogueReader::Item CatalogueReader::next() {
                 }
             }
             m_inBlock = more;
+            // The file ended inside the type's own lines.
+            m_cutOff = m_cutOff || !more;
             return Item::CoinType;
         }
         // Empty lines and the description sections lie outside every block.

@@ -45,6 +45,16 @@ public:
     // Reads the header lines (missing lines are empty). Call once, first; fewer than 13
     // lines leave the reader inside the header.
     CatalogueHeader readHeader(int lineCount = HeaderLines);
+    // After readHeader(): whether the lines read are no catalogue's header. Every catalogue
+    // has all 13 lines, each ended by a line end, line 7 begins with a five-character
+    // prefix ending in "=", and the header is text: no control characters. A file of other
+    // bytes, or one cut off inside its header, decodes to lines that fail this almost
+    // surely; a real catalogue never does.
+    bool headerDamaged() const { return m_headerDamaged; }
+    // Whether the file ended where a catalogue cannot end: inside a line (its last line
+    // has no line end; that line is not handed out) or inside the six lines of a coin type.
+    // A catalogue is written with a line end after every line, so this is a file cut off.
+    bool cutOff() const { return m_cutOff; }
     // Reads only as far as line 7, for a quick look at title, date and country.
     static CatalogueHeader peekHeader(const QString& path, QString* error = nullptr);
 
@@ -70,6 +80,8 @@ private:
     QByteArray m_headOfState;
     RawCoinType m_type;
     bool m_inBlock = false;
+    bool m_headerDamaged = false;
+    bool m_cutOff = false;
     DescriptionScanner* m_scanner = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "CollectionHeaderCheck.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 
 namespace numarium {
 
@@ -50,20 +52,43 @@ void CollectionHeaderCheck::end() {
 
 std::optional<QString> CollectionHeaderCheck::problem(const QString& path,
                                                       const Translator& translate) {
-    CollectionScanner scanner(path);
-    if (!scanner.isOpen()) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    CollectionHeaderCheck check;
-    CollectionPiece piece;
-    while (!check.decided() && scanner.next(piece)) {
-        check.add(piece);
+    // A collection's first lines decide in the first few hundred bytes; only a header of
+    // long lines needs more.
+    for (const qint64 limit : {qint64(4096), HeaderBytes}) {
+        if (!file.seek(0)) {
+            return std::nullopt;
+        }
+        QByteArray start = file.read(limit + 1);
+        if (file.error() != QFileDevice::NoError) {
+            return std::nullopt;
+        }
+        const bool whole = start.size() <= limit;
+        if (!whole) {
+            // Only whole lines count: a line cut at the limit could read as another line.
+            const qsizetype lastEnd =
+                std::max(start.lastIndexOf('\n', limit - 1), start.lastIndexOf('\r', limit - 1));
+            start.truncate(lastEnd + 1);
+        }
+        QBuffer buffer(&start);
+        buffer.open(QIODevice::ReadOnly);
+        CollectionScanner scanner(buffer);
+        CollectionHeaderCheck check;
+        CollectionPiece piece;
+        while (!check.decided() && scanner.next(piece)) {
+            check.add(piece);
+        }
+        if (whole || limit == HeaderBytes) {
+            check.end();
+        }
+        if (check.decided()) {
+            return check.valid() ? std::nullopt : std::optional<QString>(message(path, translate));
+        }
     }
-    if (scanner.failed()) {
-        return std::nullopt;
-    }
-    check.end();
-    return check.valid() ? std::nullopt : std::optional<QString>(message(path, translate));
+    return std::nullopt; // not reached: the last round always decides
 }
 
 QString CollectionHeaderCheck::message(const QString& path, const Translator& translate) {

@@ -23,8 +23,15 @@ public:
     bool decided() const { return m_state == State::Valid || m_state == State::Invalid; }
     bool valid() const { return m_state == State::Valid; }
 
-    // Reads as far as needed. Nothing when the file is a collection file (or cannot be
-    // read: the caller's own read then reports that); otherwise the message to show.
+    // A collection's header is ten or eleven lines, the longest of them the owner and the
+    // description typed in a line edit (at most 32 767 characters, some 100 KB each). The
+    // check reads no more than this from the start of a file, so that a file of any size
+    // (a disk image, a film chosen by mistake) is refused at once.
+    static constexpr qint64 HeaderBytes = 256 * 1024;
+
+    // Reads as far as needed, at most HeaderBytes. Nothing when the file is a collection
+    // file (or cannot be read: the caller's own read then reports that); otherwise the
+    // message to show.
     static std::optional<QString> problem(const QString& path, const Translator& translate = {});
     // "<file> is geen verzamelingsbestand", translated.
     static QString message(const QString& path, const Translator& translate = {});

@@ -1,5 +1,6 @@
 #include "CollectionPrefetch.h"
 
+#include "CollectionHeaderCheck.h"
 #include "core/ConfigFile.h"
 #include "core/Dictionary.h"
 #include "core/Settings.h"
@@ -12,7 +13,9 @@ CollectionPrefetch::CollectionPrefetch(Target target) {
         read.target = target;
         const QString& path = target.path;
         const auto before = FileStamp::of(path);
-        if (!before) {
+        // Another kind of file is left to the opening, which refuses it; reading it here
+        // first could take as long as the file is large.
+        if (!before || CollectionHeaderCheck::problem(path)) {
             return read;
         }
         // A lookup of its own: the program's is not to be shared between threads.

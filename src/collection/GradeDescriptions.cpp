@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 #include "core/LineReader.h"
+#include "core/LongText.h"
+#include "core/TextCheck.h"
 
 #include <QFileInfo>
 
@@ -15,14 +17,18 @@ bool isEntryStart(const QString& line) {
     return line.startsWith(u'[');
 }
 
-// The name between the first and the last character of an entry line.
+// The name between the first and the last character of an entry line, as long as a name
+// may be: the list shows it, and the entry is found again by it.
 QString entryName(const QString& line) {
-    return line.size() < 2 ? QString() : line.mid(1, line.size() - 2);
+    return line.size() < 2 ? QString()
+                           : cutText(QStringView(line).sliced(1, line.size() - 2),
+                                     GradeDescriptions::MaxNameLength);
 }
 
 // Reads the European part of the file, line by line, until visit returns false.
 template <typename Visit> void readEuropean(const QString& path, Visit visit) {
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() > GradeDescriptions::MaxFileBytes) {
         return;
     }
     LineReader reader(path);
@@ -42,6 +48,34 @@ template <typename Visit> void readEuropean(const QString& path, Visit visit) {
 
 QString GradeDescriptions::filePath(const QString& localFolder, const QString& languageCode) {
     return localFolder + u'/' + languageCode + u".Kwaliteit"_qs;
+}
+
+GradeDescriptions::Damage GradeDescriptions::damage(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        return Damage::None;
+    }
+    if (file.size() > MaxFileBytes) {
+        return Damage::TooLarge;
+    }
+    LineReader reader(path);
+    if (!reader.isOpen()) {
+        throw FileError(path + u": "_qs + reader.errorString());
+    }
+    bool european = true;
+    bool grades = false;
+    QByteArray line;
+    while (reader.readLine(line)) {
+        if (!isPlainText(line)) {
+            return Damage::NotText;
+        }
+        european = european && QByteArrayView(line) != QByteArrayView("<AMERIKA>");
+        grades = grades || (european && line.startsWith('['));
+    }
+    if (reader.failed()) {
+        throw FileError(path + u": "_qs + reader.errorString());
+    }
+    return grades ? Damage::None : Damage::NoGrades;
 }
 
 QStringList GradeDescriptions::names(const QString& path) {

@@ -17,6 +17,23 @@ struct GradeDescription {
 class GradeDescriptions final {
 public:
     static constexpr qsizetype MaxLineLength = 200;
+    // A grade name is at most this long; a longer one is listed cut.
+    static constexpr qsizetype MaxNameLength = 48;
+    // A grade file is a few KB: twelve grades of a few lines. A larger one is not read at
+    // all (it lists nothing), so that the window never waits for it.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+    // What is wrong with an existing file, for the window to say so: the names and entries
+    // read from it are whatever could be read.
+    enum class Damage {
+        None,
+        TooLarge, // larger than MaxFileBytes: nothing is read
+        NotText,  // a line holds control characters: not a text file
+        NoGrades, // not one grade entry before "<AMERIKA>"
+    };
+    // Nothing is wrong with a file that does not exist (the window is then empty by design);
+    // a file that cannot be read raises FileError.
+    static Damage damage(const QString& path);
 
     // DataFolder/Local/<code>.Kwaliteit
     static QString filePath(const QString& localFolder, const QString& languageCode);

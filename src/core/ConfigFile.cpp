@@ -97,6 +97,12 @@ ConfigReadResult ReadConfig(const QString& path, Settings& s) {
         s.currentCatalogueFile = u"-"_qs;
         return result;
     }
+    // Looked at before a byte is read: the size alone refuses a file of any length at once.
+    if (const qint64 size = QFileInfo(path).size(); size > MaxConfigFileBytes) {
+        result.status = ConfigReadResult::Status::TooLarge;
+        result.size = size;
+        return result;
+    }
     LineReader reader(path);
     if (!reader.isOpen()) {
         result.status = ConfigReadResult::Status::Failed;

@@ -37,6 +37,16 @@ void Dictionary::load(const QString& path) {
     // switch back to that file must read it again.
     m_entries.clear();
     m_loadedPath.clear();
+    m_refused = false;
+    const QFileInfo info(path);
+    if (info.size() > MaxFileBytes) {
+        // Noted as loaded, so that the file is looked at again only when it changes.
+        m_refused = true;
+        m_loadedPath = path;
+        m_loadedModified = info.lastModified();
+        m_loadedSize = info.size();
+        return;
+    }
     LineReader reader(path);
     if (!reader.isOpen()) {
         throw FileError(path + u": "_qs + reader.errorString());
@@ -54,10 +64,16 @@ void Dictionary::load(const QString& path) {
                              QString::fromUtf8(raw.constData() + semi + 1, raw.size() - semi - 1));
         }
     }
-    const QFileInfo info(path);
     m_loadedPath = path;
     m_loadedModified = info.lastModified();
     m_loadedSize = info.size();
+}
+
+std::optional<qint64> Dictionary::refusedFileSize() {
+    if (!ensureLoaded() || !m_refused) {
+        return std::nullopt;
+    }
+    return m_loadedSize;
 }
 
 bool Dictionary::ensureLoaded() {

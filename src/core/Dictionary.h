@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace numarium {
 
@@ -38,6 +39,16 @@ public:
 
     // DataFolder/Local/Numarium.<code>
     static QString languageFilePath(const QString& localFolder, const QString& code);
+    QString languageFilePath() const { return languageFilePath(m_localFolder, m_languageCode); }
+
+    // A language file is some 20 KB; one larger than this is no language file the program
+    // could use (a line of it may end up in a menu or a message) and is not read at all:
+    // the texts then stay Dutch, and the language stays chosen, so that a good file put in
+    // its place is read again.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+    // The size of the language file in force when it was refused for its size; nothing when
+    // it was read or does not exist.
+    std::optional<qint64> refusedFileSize();
 
 private:
     bool ensureLoaded(); // false when there is no language file
@@ -50,6 +61,7 @@ private:
     bool m_checkedExists = false;
     QDateTime m_loadedModified;
     qint64 m_loadedSize = -1;
+    bool m_refused = false; // the loaded path was too large to read
     QHash<QString, QString> m_entries;
     MonotonicClock m_clock;
     qint64 m_checkedAt = 0;

@@ -19,7 +19,7 @@ private:
     QByteArray m_utf8;
 };
 
-// A text that should have held a number.
+// A text that should have held a number. The message quotes it, cut to a readable length.
 class ConversionError final : public NumariumError {
 public:
     using NumariumError::NumariumError;

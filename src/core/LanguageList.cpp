@@ -4,8 +4,14 @@
 #include "LineReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace numarium {
+
+namespace {
+// "[NL] Nederlands": a code and a language's name.
+constexpr qsizetype MaxEntryBytes = 200;
+} // namespace
 
 QStringList LanguageList::entries(const QString& localFolder) {
     QStringList found;
@@ -16,9 +22,14 @@ QStringList LanguageList::entries(const QString& localFolder) {
         if (name.size() <= 3 || name.at(name.size() - 3) != u'.') {
             continue;
         }
+        // A file the lookup would refuse is no language to offer; and of any other only
+        // the first line's start is needed.
+        if (QFileInfo(folder.filePath(name)).size() > Dictionary::MaxFileBytes) {
+            continue;
+        }
         LineReader reader(folder.filePath(name));
         QByteArray first;
-        if (!reader.isOpen() || !reader.readLine(first) || first.isEmpty()) {
+        if (!reader.isOpen() || !reader.readLine(first, MaxEntryBytes) || first.isEmpty()) {
             continue;
         }
         found << QString::fromUtf8(first);

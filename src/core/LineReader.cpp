@@ -116,6 +116,7 @@ bool LineReader::readLine(QByteArray& line, qsizetype maxBytes) {
         keep(m_buffer.size());
         m_pos = m_buffer.size();
         if (!fill()) {
+            m_lastLineUnended = true;
             return true; // last line without a line end
         }
     }
@@ -144,6 +145,7 @@ bool LineReader::readLineViewSlow(QByteArrayView& line) {
             line = QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
             m_lineStart = m_base + m_pos;
             m_pos = m_buffer.size(); // last line without a line end
+            m_lastLineUnended = true;
             return true;
         }
     }

@@ -79,6 +79,9 @@ public:
     bool atEnd();
     // True when a read failed (as opposed to reaching the end).
     bool failed() const { return m_failed; }
+    // True once a line was handed out that the file ended in without a line end: the last
+    // line of a file that was cut off, or of one written without a final line end.
+    bool lastLineUnended() const { return m_lastLineUnended; }
 
     // Every line of a file; false with an error text when it cannot be read.
     static bool readAll(const QString& path, QList<QByteArray>& lines, QString* error = nullptr);
@@ -99,6 +102,7 @@ private:
     bool m_eof = false;
     bool m_failed = false;
     bool m_skipLf = false; // the previous line ended in CR at a buffer edge
+    bool m_lastLineUnended = false;
 };
 
 // Read for every line of every file, so the common case is kept here, where the caller's

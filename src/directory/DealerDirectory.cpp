@@ -5,9 +5,11 @@
 
 #include "core/Errors.h"
 #include "core/LineReader.h"
+#include "core/TextCheck.h"
 #include "directory/ListingCheck.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace numarium {
 
@@ -47,22 +49,39 @@ QString DealerDirectory::path(const QString& dataFolder, bool clubs) {
 }
 
 DealerDirectory DealerDirectory::read(const QString& path, const QByteArray& key) {
+    // The size is looked at before a byte is read.
+    if (QFileInfo(path).size() > MaxFileBytes) {
+        DealerDirectory refused;
+        refused.m_damage = Damage::TooLarge;
+        return refused;
+    }
+    LineReader reader(path);
+    if (!reader.isOpen()) {
+        throw FileError(QDir::toNativeSeparators(path) + u": "_qs + reader.errorString());
+    }
     QList<QByteArray> lines;
-    QString error;
-    if (!LineReader::readAll(path, lines, &error)) {
-        throw FileError(QDir::toNativeSeparators(path) + u": "_qs + error);
+    QByteArray line;
+    while (reader.readLine(line)) {
+        lines.append(Decode(line, key));
     }
-    for (QByteArray& line : lines) {
-        line = Decode(line, key);
+    if (reader.failed()) {
+        throw FileError(QDir::toNativeSeparators(path) + u": "_qs + reader.errorString());
     }
-    return fromDecodedLines(lines);
+    const bool cutOff = reader.lastLineUnended();
+    if (cutOff) {
+        // What is left of a line cut off may end anywhere, inside a name or a number.
+        lines.removeLast();
+    }
+    return fromDecodedLines(lines, cutOff);
 }
 
-DealerDirectory DealerDirectory::fromDecodedLines(const QList<QByteArray>& raw) {
+DealerDirectory DealerDirectory::fromDecodedLines(const QList<QByteArray>& raw, bool cutOff) {
     DealerDirectory directory;
     QStringList lines;
     lines.reserve(raw.size());
+    bool text = true;
     for (const QByteArray& line : raw) {
+        text = text && isPlainText(line);
         lines.append(QString::fromUtf8(line));
     }
     qsizetype i = 0;
@@ -79,12 +98,19 @@ DealerDirectory DealerDirectory::fromDecodedLines(const QList<QByteArray>& raw) 
     while (i < n) {
         const QString line = next();
         if (line == u"[") {
+            cutOff = cutOff || i >= n; // a section without its country line
             directory.m_sections.append(DirectorySection{next(), {}});
             section = &directory.m_sections.last();
             continue;
         }
         if (line != u"<" || section == nullptr) {
             continue; // lines between entries are not part of any entry
+        }
+        if (n - i < 4) {
+            // The file ends before the entry's four lines: all that is left of it is a
+            // part, which would show as an entry with empty fields.
+            cutOff = true;
+            break;
         }
         TDealer entry;
         const QStringList l1 = splitFields(next(), 3);
@@ -103,18 +129,31 @@ DealerDirectory DealerDirectory::fromDecodedLines(const QList<QByteArray>& raw) 
         entry.fax = l3[2];
         entry.email = l4[0];
         entry.website = l4[1];
-        for (size_t r = 0; r < entry.remarks.size() && i < n; ++r) {
+        size_t stored = 0;
+        bool ended = false;
+        for (; stored < entry.remarks.size() && i < n; ++stored) {
             // An entry whose ">" is missing must not swallow the next entry or section.
             if (isMarker(lines.at(i))) {
+                ended = true;
                 break;
             }
             const QString remark = next();
             if (remark == u">") {
+                ended = true;
                 break;
             }
-            entry.remarks[r] = remark;
+            entry.remarks[stored] = remark;
         }
+        // The file ended where the entry still needed its ">".
+        cutOff = cutOff || (!ended && stored < entry.remarks.size());
         section->entries.append(entry);
+    }
+    if (!text) {
+        directory.m_damage = Damage::NotText;
+    } else if (directory.m_sections.isEmpty()) {
+        directory.m_damage = Damage::NoSections;
+    } else if (cutOff) {
+        directory.m_damage = Damage::CutOff;
     }
     return directory;
 }

@@ -32,13 +32,28 @@ class DealerDirectory final {
 public:
     using Translate = std::function<QString(const QString&)>;
 
+    // What the reading found wrong with the file; the entries it could read are kept.
+    enum class Damage {
+        None,
+        TooLarge,   // larger than MaxFileBytes: not read, no entries
+        NotText,    // a line holds control characters: not what the tool writes
+        NoSections, // not one country section: an empty file or another kind of file
+        CutOff,     // the file ends inside a line or an entry; that entry is left out
+    };
+    // Real directories hold a few hundred entries of some 300 bytes each; one larger than
+    // this is not a directory, and reading it whole would only keep the window waiting.
+    static constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
+
     // DataFolder/Data/Dealers.enc, or Clubs.enc when clubs is true.
     static QString path(const QString& dataFolder, bool clubs);
 
     // Reads and decodes a directory file; raises FileError when it cannot be read.
     static DealerDirectory read(const QString& path, const QByteArray& key = defaultCipherKey());
-    // Builds the directory from lines that are already decoded (UTF-8).
-    static DealerDirectory fromDecodedLines(const QList<QByteArray>& lines);
+    // Builds the directory from lines that are already decoded (UTF-8). cutOff tells that
+    // the last line had no line end (it is not read).
+    static DealerDirectory fromDecodedLines(const QList<QByteArray>& lines, bool cutOff = false);
+
+    Damage damage() const { return m_damage; }
 
     // Header line 2, compared by the update.
     const QString& version() const { return m_version; }
@@ -65,6 +80,7 @@ public:
     static TDealer blanked();
 
 private:
+    Damage m_damage = Damage::None;
     QString m_version;
     QList<DirectorySection> m_sections;
 };

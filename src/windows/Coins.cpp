@@ -15,12 +15,14 @@
 #include "collection/CollectionBackups.h"
 #include "core/ConfigFile.h"
 #include "core/Errors.h"
+#include "core/LongText.h"
 #include "core/Translatable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -193,6 +195,7 @@ void TForm1::ReadConfig() {
     Settings& s = m_program.settings;
     const ConfigReadResult result = numarium::ReadConfig(m_program.folders.configPath(), s);
     m_program.setLanguageCode(s.languageCode);
+    m_program.reportRefusedLanguageFile();
     switch (result.status) {
     case ConfigReadResult::Status::NoFile:
         return;
@@ -203,6 +206,14 @@ void TForm1::ReadConfig() {
     case ConfigReadResult::Status::Failed:
         // Nothing could be read: the defaults stay, and the file is written anew at the end.
         m_program.prompter.information(result.error);
+        return;
+    case ConfigReadResult::Status::TooLarge:
+        // Likewise, without reading a byte of it.
+        m_program.prompter.information(
+            Vertaal(u"Het configuratiebestand is te groot en wordt niet gelezen:"_qs) + u' ' +
+            QDir::toNativeSeparators(m_program.folders.configPath()) + u" ("_qs +
+            QString::number(result.size) + u" bytes)\r"_qs +
+            Vertaal(u"De standaardinstellingen worden gebruikt."_qs));
         return;
     case ConfigReadResult::Status::Damaged:
     case ConfigReadResult::Status::Read:
@@ -220,7 +231,8 @@ void TForm1::ReadConfig() {
     if (result.unknownCurrency) {
         m_program.prompter.information(
             Vertaal(u"Onbekende munteenheid in het configuratiebestand:"_qs) + u" \""_qs +
-            *result.unknownCurrency + u"\"\r"_qs + Vertaal(u"Prijzen worden in euro getoond."_qs));
+            quotedValue(*result.unknownCurrency) + u"\"\r"_qs +
+            Vertaal(u"Prijzen worden in euro getoond."_qs));
     }
     applyDisplayRate();
 }

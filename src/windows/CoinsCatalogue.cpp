@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/GridSort.h"
 #include "core/Errors.h"
+#include "core/LongText.h"
 #include "core/Numbers.h"
 
 #include <QAction>
@@ -44,8 +45,9 @@ public:
             m_progress->setWindowTitle(title);
         }
         QLabel* labels[] = {m_form.Label1, m_form.Label2, m_form.Label3, m_form.Label4};
+        // The captions are read whole from the file, however long their lines are.
         for (int i = 0; i < 4; ++i) {
-            labels[i]->setText(m_form.Vertaal(header.filterCaptions[i]) + u':');
+            labels[i]->setText(labelText(m_form.Vertaal(header.filterCaptions[i])) + u':');
         }
     }
     void appendRow(CatalogueRow&& row) override { m_pending.push_back(std::move(row)); }
@@ -143,6 +145,19 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         m_program.prompter.information(Vertaal(u"Geen Catalogus geladen ..."_qs));
         return;
     }
+    if (result.status == LoadResult::Status::Damaged) {
+        // Nothing of the file is shown: no rows, and no lists or details of the catalogue
+        // shown before, whose rows are gone.
+        m_program.catalogue.header = result.header;
+        if (result.fullLoad) {
+            fillFilterLists(result);
+        }
+        clearCoinDetails();
+        setStatusText(0, Vertaal(u"GEEN Catalogus"_qs));
+        setStatusText(3, Vertaal(u"Geen munten gevonden"_qs));
+        m_program.prompter.information(result.error);
+        return;
+    }
     m_program.catalogue.header = result.header;
     if (result.fullLoad) {
         fillFilterLists(result);
@@ -165,6 +180,9 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
         QCoreApplication::processEvents();
     }
 
+    if (!result.damage.isEmpty()) {
+        m_program.prompter.information(result.damage);
+    }
     const int shown = gridModel->rowCount();
     m_columnWidths->fit();
     if (shown == 0) {

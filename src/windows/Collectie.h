@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTableView;
 class QToolButton;
 
@@ -164,6 +165,8 @@ public:
     QLabel* LabelOorsprong2 = nullptr;
     QLabel* LabelMeerInfo = nullptr;
     QPlainTextEdit* MemoInfo = nullptr;
+    // Shown when the notes are longer than the panel shows: opens them whole.
+    QPushButton* ButtonHeleTekst = nullptr;
     QLabel* LabelCatalogusLink = nullptr;
     QLabel* LabelVolgnummer = nullptr;
 
@@ -189,6 +192,7 @@ public:
     void SpeedButtonEditMuntClick();
     void SpeedButton1Click();
     void SpeedButtonToonFotosClick();
+    void ButtonHeleTekstClick();
     void MenuItemModeCatalogusClick();
     // Prints the rows the list shows, in its order (CollectiePrint.cpp).
     void PrintCollectionOverview();
@@ -218,6 +222,7 @@ private:
     // After the file was put back to an earlier version: read it as a new load does.
     void reloadAfterRestore();
     void clearDetails();
+    void clearNotes();
     void setOrderControlsEnabled(bool enabled);
     CollectionFilter currentFilter() const;
 

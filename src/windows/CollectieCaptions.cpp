@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolButton>
 #include <utility>
 
@@ -93,6 +94,7 @@ void TForm2::translateCaptions() {
     LabelRand1->setText(tr(u"Rand"_qs) + u':');
     LabelOorsprong1->setText(tr(u"Oorsprong"_qs) + u':');
     LabelMeerInfo->setText(tr(u"Meer informatie"_qs) + u':');
+    ButtonHeleTekst->setText(tr(u"Hele tekst tonen ..."_qs));
 
     const QStringList headings{QString(),          NL(u"Land"), NL(u"Cat. Nr"),
                                NL(u"Nom. Waarde"), NL(u"Jaar"), NL(u"Kwaliteit"),

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -216,6 +217,10 @@ void TForm2::buildForm() {
     MemoInfo = named(new QPlainTextEdit(PanelDetails), u"MemoInfo");
     MemoInfo->setReadOnly(true);
     details->addWidget(MemoInfo, row++, 0, 1, 3);
+    ButtonHeleTekst =
+        named(new QPushButton(u"Hele tekst tonen ..."_qs, PanelDetails), u"ButtonHeleTekst");
+    ButtonHeleTekst->hide();
+    details->addWidget(ButtonHeleTekst, row++, 0, 1, 3, Qt::AlignRight);
     LabelCatalogusLink = named(new QLabel(PanelDetails), u"LabelCatalogusLink");
     details->addWidget(LabelCatalogusLink, row++, 0, 1, 3);
     LabelVolgnummer = named(new QLabel(u"# / #"_qs, PanelDetails), u"LabelVolgnummer");

@@ -3,12 +3,14 @@
 #include "Coins.h"
 #include "Collectie.h"
 #include "CollectionGridModel.h"
+#include "HeleTekst.h"
 #include "TextListBox.h"
 #include "catalogue/CoinLookup.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionLoader.h"
 #include "collection/GradeScale.h"
 #include "core/Errors.h"
+#include "core/LongText.h"
 #include "core/Numbers.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <limits>
@@ -89,9 +92,23 @@ void TForm2::clearDetails() {
         label->clear();
     }
     LabelEuro->hide();
-    MemoInfo->clear();
+    clearNotes();
     LabelVolgnummer->setText(u"0 / 0"_qs);
     SpeedButtonToonFotos->setEnabled(false);
+}
+
+void TForm2::clearNotes() {
+    MemoInfo->clear();
+    ButtonHeleTekst->hide();
+}
+
+void TForm2::ButtonHeleTekstClick() {
+    if (!m_program.selectedCollectionCoin) {
+        return;
+    }
+    TFormHeleTekst window(m_program, m_program.Vertaal(u"Meer informatie"_qs),
+                          m_program.selectedCollectionCoin->coin.notes, this);
+    window.exec();
 }
 
 void TForm2::LaadVerzameling() {
@@ -252,11 +269,11 @@ void TForm2::StringGrid1Click() {
     }
     if (row < 0) {
         m_program.selectedCollectionCoin.reset();
-        MemoInfo->clear();
+        clearNotes();
         return;
     }
     const int number = gridModel->row(row).number;
-    MemoInfo->clear();
+    clearNotes();
     CollectionLoader loader(m_program.prompter, m_program.dictionary,
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
@@ -268,25 +285,30 @@ void TForm2::StringGrid1Click() {
     }
     m_program.selectedCollectionCoin = fetched;
     const CollectionCoin& coin = fetched->coin;
-    MemoInfo->setPlainText(coin.notes.join(u'\n'));
+    // Any field of the file may be any length; the panel shows a readable part of each,
+    // and the notes whole one click away. A line of a megabyte would take the layout
+    // minutes, at every start that reopens the collection.
+    const ViewText notes = viewText(coin.notes);
+    MemoInfo->setPlainText(notes.text);
+    ButtonHeleTekst->setVisible(notes.cut);
     SpeedButtonToonFotos->setEnabled((coin.photos[0] + coin.photos[1] + coin.photos[2]).size() >=
                                      4);
-    LabelMuntOmschrijving->setText(coin.description);
+    LabelMuntOmschrijving->setText(labelText(coin.description));
     LabelVolgnummer->setText(QString::number(coin.number) + u" / "_qs +
                              QString::number(m_program.collection.coinCount));
-    LabelCatalogusLink->setText(coin.catalogueLink);
-    LabelLand2->setText(m_program.Vertaal(coin.country));
-    LabelNomWaarde2->setText(coin.nominalValue);
-    LabelJaar2->setText(coin.year);
-    LabelKwaliteit2->setText(fetched->gradeText);
-    LabelCatWaarde2->setText(coin.catalogueValue);
+    LabelCatalogusLink->setText(labelText(coin.catalogueLink));
+    LabelLand2->setText(labelText(m_program.Vertaal(coin.country)));
+    LabelNomWaarde2->setText(labelText(coin.nominalValue));
+    LabelJaar2->setText(labelText(coin.year));
+    LabelKwaliteit2->setText(labelText(fetched->gradeText));
+    LabelCatWaarde2->setText(labelText(coin.catalogueValue));
     LabelEuro->setVisible(coin.catalogueValue.size() > 1);
-    LabelExtraKwaliteit2->setText(coin.gradeExtra);
-    LabelMetaal2->setText(m_program.Vertaal(coin.metal));
-    LabelDiameter2->setText(coin.diameter);
-    LabelGewicht2->setText(coin.weight);
-    LabelRand2->setText(m_program.Vertaal(coin.edge));
-    LabelOorsprong2->setText(coin.origin);
+    LabelExtraKwaliteit2->setText(labelText(coin.gradeExtra));
+    LabelMetaal2->setText(labelText(m_program.Vertaal(coin.metal)));
+    LabelDiameter2->setText(labelText(coin.diameter));
+    LabelGewicht2->setText(labelText(coin.weight));
+    LabelRand2->setText(labelText(m_program.Vertaal(coin.edge)));
+    LabelOorsprong2->setText(labelText(coin.origin));
 }
 
 void TForm2::clearCollection() {
@@ -556,6 +578,7 @@ void TForm2::connectHandlers() {
                 [this, column = column] { sortOnColumn(column); });
     }
     connect(MenuItemDetails, &QAction::triggered, this, [this] { MenuItemDetailsClick(); });
+    connect(ButtonHeleTekst, &QPushButton::clicked, this, [this] { ButtonHeleTekstClick(); });
     connect(SpeedButtonUp, &QToolButton::clicked, this, [this] { moveSelected(-1); });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] { moveSelected(1); });
     connect(SpeedButtonSaveVolgorde, &QToolButton::clicked, this,

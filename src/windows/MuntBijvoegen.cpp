@@ -9,6 +9,7 @@
 #include "collection/CollectionFile.h"
 #include "collection/GradeScale.h"
 #include "collection/TranslatedFields.h"
+#include "core/LongText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -134,8 +135,18 @@ void TFormMuntBijvoegen::fillFromCollectionCoin() {
         s.present = !s.path.isEmpty() && QFileInfo(s.path).isFile() && showPhoto(slot, s.path);
     }
     // The stored lines themselves, not the collection window's rendering of them; an
-    // edit that leaves them alone writes back the file's own bytes.
-    MemoInfo->setPlainText(coin.notes.join(u'\n'));
+    // edit that leaves them alone writes back the file's own bytes. Notes longer than the
+    // editor can lay out at once are shown cut and cannot be changed here: the save then
+    // keeps them exactly as stored.
+    const ViewText notes = viewText(coin.notes);
+    if (notes.cut) {
+        MemoInfo->setPlainText(notes.text);
+        MemoInfo->setReadOnly(true);
+        MemoInfo->setToolTip(Vertaal(
+            u"Deze notities zijn te lang om hier te bewerken, ze blijven zoals ze zijn."_qs));
+    } else {
+        MemoInfo->setPlainText(coin.notes.join(u'\n'));
+    }
     MemoInfo->document()->setModified(false);
 }
 

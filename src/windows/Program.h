@@ -16,6 +16,7 @@
 #include "core/Settings.h"
 #include "update/ProgramSignature.h"
 
+#include <QDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,15 @@ public:
     void setLanguageCode(const QString& code) {
         settings.languageCode = code;
         dictionary.setLanguageCode(code);
+    }
+    // Tells the user when the language file in force is too large to be read.
+    void reportRefusedLanguageFile() {
+        if (const auto size = dictionary.refusedFileSize()) {
+            prompter.information(Vertaal(u"Het taalbestand is te groot en wordt niet gelezen:"_qs) +
+                                 u' ' + QDir::toNativeSeparators(dictionary.languageFilePath()) +
+                                 u" ("_qs + QString::number(*size) + u" bytes)\r"_qs +
+                                 Vertaal(u"De teksten worden in het Nederlands getoond."_qs));
+        }
     }
 
     Prompter& prompter;

@@ -182,6 +182,7 @@ void TFormTaal::Button1Click() {
     const double rateBefore = m_program.displayRate;
     m_program.settings = s;
     m_program.setLanguageCode(language);
+    m_program.reportRefusedLanguageFile();
     m_program.displayRate = displayRate;
     // From here on the choices are taken over: the window closes even when the reload
     // below ends in an error report, instead of staying open and disabled.

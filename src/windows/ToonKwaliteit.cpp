@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -96,6 +97,15 @@ void TFormToonKwaliteit::FormShow() {
     }
 
     ComboBoxKwaliteit->clear();
+    // A damaged file says so; what can be read of it is still listed.
+    if (const auto damage = GradeDescriptions::damage(gradeFile());
+        damage != GradeDescriptions::Damage::None) {
+        m_program.prompter.information(
+            QDir::toNativeSeparators(gradeFile()) + u'\r' +
+            (damage == GradeDescriptions::Damage::TooLarge
+                 ? tr(u"Dit kwaliteitsbestand is te groot en wordt niet gelezen."_qs)
+                 : tr(u"Dit kwaliteitsbestand is beschadigd of onvolledig."_qs)));
+    }
     ComboBoxKwaliteit->addItems(GradeDescriptions::names(gradeFile()));
     if (ComboBoxKwaliteit->count() > 0) {
         ComboBoxKwaliteit->setCurrentIndex(0);

@@ -6,11 +6,13 @@
 #include "Program.h"
 #include "catalogue/WebLinks.h"
 #include "core/Errors.h"
+#include "core/LongText.h"
 #include "core/Translatable.h"
 #include "directory/DealerCard.h"
 #include "directory/DealerDirectory.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,6 +82,14 @@ void TFormDealers::FormShow() {
     ListBox1->setAccessibleName(windowTitle());
     const bool read = guarded([this] {
         const DealerDirectory directory = readDirectory();
+        // Said once, when the window opens; the steps after it read the file again.
+        if (directory.damage() != DealerDirectory::Damage::None) {
+            m_program.prompter.information(
+                QDir::toNativeSeparators(directoryPath()) + u'\r' +
+                (directory.damage() == DealerDirectory::Damage::TooLarge
+                     ? Vertaal(u"Dit adressenbestand is te groot en wordt niet gelezen."_qs)
+                     : Vertaal(u"Dit adressenbestand is beschadigd of onvolledig."_qs)));
+        }
         const QSignalBlocker blocker(ComboBoxLand);
         ComboBoxLand->clear();
         ComboBoxLand->addItems(DealerCard::sortedForBox(
@@ -136,16 +146,17 @@ void TFormDealers::ListBox1Click() {
     }
     guarded([this, name = chosen->text()] {
         GetDealer(name, ComboBoxRegio->currentText());
-        LabelNaam2->setText(m_dealer.name);
-        LabelAdres2->setText(m_dealer.address1);
-        LabelAdres3->setText(m_dealer.address2 + u',');
-        LabelAdres4->setText(m_dealer.region);
-        LabelTel3->setText(m_dealer.phone1);
-        LabelTel4->setText(m_dealer.phone2);
-        LabelFax2->setText(m_dealer.fax);
-        LabelEmail2->setText(m_dealer.email);
-        Labelhttp2->setText(m_dealer.website);
-        Memo1->setPlainText(DealerCard::shownRemarks(m_dealer).join(u'\n'));
+        // A field of a damaged file may be any length; the card shows a readable part.
+        LabelNaam2->setText(labelText(m_dealer.name));
+        LabelAdres2->setText(labelText(m_dealer.address1));
+        LabelAdres3->setText(labelText(m_dealer.address2) + u',');
+        LabelAdres4->setText(labelText(m_dealer.region));
+        LabelTel3->setText(labelText(m_dealer.phone1));
+        LabelTel4->setText(labelText(m_dealer.phone2));
+        LabelFax2->setText(labelText(m_dealer.fax));
+        LabelEmail2->setText(labelText(m_dealer.email));
+        Labelhttp2->setText(labelText(m_dealer.website));
+        Memo1->setPlainText(viewText(DealerCard::shownRemarks(m_dealer)).text);
     });
 }
 
@@ -192,9 +203,12 @@ void TFormDealers::SpeedButton1Click() {
     guarded([this] { DealerCardPrinter::print(m_program, m_dealer); });
 }
 
+QString TFormDealers::directoryPath() const {
+    return DealerDirectory::path(m_program.folders.dataFolder, m_program.dealersOrClubs);
+}
+
 DealerDirectory TFormDealers::readDirectory() const {
-    return DealerDirectory::read(
-        DealerDirectory::path(m_program.folders.dataFolder, m_program.dealersOrClubs));
+    return DealerDirectory::read(directoryPath());
 }
 
 bool TFormDealers::guarded(const std::function<void()>& step) {

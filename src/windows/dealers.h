@@ -84,6 +84,8 @@ private:
     void setLabelCaptions();
     QString Vertaal(const QString& dutch) const;
     QString allRegions() const;
+    // DataFolder/Data/Dealers.enc or Clubs.enc.
+    QString directoryPath() const;
     // The directory as it is on disk now; every step reads it afresh.
     DealerDirectory readDirectory() const;
     // Runs a step; an error it raises is shown with its own text and the window stays

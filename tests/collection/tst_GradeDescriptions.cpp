@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "collection/GradeDescriptions.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,35 +98,49 @@ private slots:
                  (QStringList{placeHolder, placeHolder}));
     }
 
-    // Damaged files: the grades that can be listed are listed and shown, nothing crashes and
-    // the file is only read.
+    // Damaged files: the grades that can be listed are listed and shown, what is wrong is
+    // told (for the window to say), nothing crashes and the file is only read.
     void malformedFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("firstLines"); // description lines of the first grade
-        QTest::addRow("header only")
-            << QByteArray("Numarium kwaliteiten\r\n") << QStringList() << 0;
-        QTest::addRow("cut after a name") << QByteArray("[Fraai]") << QStringList{u"Fraai"_qs} << 0;
+        QTest::addColumn<int>("damage");     // a GradeDescriptions::Damage
+
+        constexpr int none = int(GradeDescriptions::Damage::None);
+        QTest::addRow("header only") << QByteArray("Numarium kwaliteiten\r\n") << QStringList() << 0
+                                     << int(GradeDescriptions::Damage::NoGrades);
+        QTest::addRow("only American grades")
+            << QByteArray("<AMERIKA>\r\n[Fine]\r\nK-05\r\n") << QStringList() << 0
+            << int(GradeDescriptions::Damage::NoGrades);
+        QTest::addRow("cut after a name")
+            << QByteArray("[Fraai]") << QStringList{u"Fraai"_qs} << 0 << none;
         QTest::addRow("CR-only line ends")
             << QByteArray("[Fraai]\rK-05\rGesleten.\r[Pracht]\rK-09\rMooi.\r")
-            << QStringList{u"Fraai"_qs, u"Pracht"_qs} << 1;
+            << QStringList{u"Fraai"_qs, u"Pracht"_qs} << 1 << none;
         QByteArray binary(4096, '\0');
         for (int i = 0; i < binary.size(); ++i) {
             binary[i] = char((i * 37 + 11) % 256);
         }
-        QTest::addRow("binary") << binary << QStringList() << 0;
+        QTest::addRow("binary") << binary << QStringList() << 0
+                                << int(GradeDescriptions::Damage::NotText);
         QTest::addRow("not UTF-8") << QByteArray("[Tr\xE8s beau]\r\nK-07\r\nPresque neuf.\r\n")
-                                   << QStringList{u"Tr\uFFFDs beau"_qs} << 1;
-        QTest::addRow("a 1 MB line")
-            << (QByteArray("[Fraai]\r\nK-05\r\n") + QByteArray(1 << 20, 'x') + "\r\n")
-            << QStringList{u"Fraai"_qs} << 1;
+                                   << QStringList{u"Tr\uFFFDs beau"_qs} << 1 << none;
+        QTest::addRow("a line of almost 1 MB")
+            << (QByteArray("[Fraai]\r\nK-05\r\n") + QByteArray((1 << 20) - 100, 'x') + "\r\n")
+            << QStringList{u"Fraai"_qs} << 1 << none;
+        // A name is at most 48 characters: a longer one is listed cut, and found by that.
+        QTest::addRow("a name of 300 characters")
+            << (QByteArray("[") + QByteArray(300, 'n') + "]\r\nK-05\r\nMooi.\r\n")
+            << QStringList{QString(GradeDescriptions::MaxNameLength, u'n') + u'…'} << 1 << none;
     }
     void malformedFiles() {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, names);
         QFETCH(int, firstLines);
+        QFETCH(int, damage);
         const QString path = m_dir.filePath(u"XX.Kwaliteit"_qs);
         QVERIFY(numtest::writeFile(path, content));
+        QCOMPARE(int(GradeDescriptions::damage(path)), damage);
         const QStringList listed = GradeDescriptions::names(path);
         QCOMPARE(listed, names);
         for (const QString& name : listed) {
@@ -139,6 +154,21 @@ private slots:
             QCOMPARE(GradeDescriptions::find(path, listed.first()).lines.size(), firstLines);
         }
         QCOMPARE(numtest::readFile(path), content);
+    }
+
+    // Turned away by its size before a byte is read (a hole: no disk, zeros if read).
+    void aHugeFileIsNotRead() {
+        const QString path = m_dir.filePath(u"DE.Kwaliteit"_qs);
+        QVERIFY(numtest::writeFile(path, "[Fraai]\r\nK-05\r\nMooi.\r\n"));
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+        QCOMPARE(GradeDescriptions::damage(path), GradeDescriptions::Damage::TooLarge);
+        QVERIFY(GradeDescriptions::names(path).isEmpty());
+        QVERIFY(!GradeDescriptions::find(path, u"Fraai"_qs).found);
+    }
+
+    void aMissingFileIsNoDamage() {
+        QCOMPARE(GradeDescriptions::damage(m_dir.filePath(u"FR.Kwaliteit"_qs)),
+                 GradeDescriptions::Damage::None);
     }
 };
 

@@ -5,7 +5,9 @@
 #include "TestRegistry.h"
 #include "core/ConfigFile.h"
 #include "core/Dictionary.h"
+#include "core/LanguageList.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,10 +63,15 @@ private slots:
         crOnly.replace("\r\n", "\r");
         QTest::addRow("CR-only line ends")
             << crOnly << int(ConfigReadResult::Status::Read) << u"/home/jan/munten.ccf"_qs;
+        // A path may be 4 096 bytes long: well within the limit.
+        QByteArray longPath = validConfig();
+        longPath.replace("/home/jan/munten.ccf", QByteArray(4096, 'p'));
+        QTest::addRow("a path of 4 KB")
+            << longPath << int(ConfigReadResult::Status::Read) << QString(4096, u'p');
         QByteArray longLine = validConfig();
         longLine.replace("/home/jan/munten.ccf", QByteArray(1 << 20, 'p'));
         QTest::addRow("a 1 MB line")
-            << longLine << int(ConfigReadResult::Status::Read) << QString(1 << 20, u'p');
+            << longLine << int(ConfigReadResult::Status::TooLarge) << QString();
     }
     void configuration() {
         QFETCH(QByteArray, content);
@@ -76,6 +83,7 @@ private slots:
         Settings settings;
         const ConfigReadResult read = ReadConfig(path, settings);
         QCOMPARE(read.status, status);
+        QCOMPARE(read.size, status == ConfigReadResult::Status::TooLarge ? content.size() : 0);
         QCOMPARE(read.error.isEmpty(), status != ConfigReadResult::Status::Failed &&
                                            status != ConfigReadResult::Status::Damaged);
         if (status == ConfigReadResult::Status::Outdated) {
@@ -100,7 +108,7 @@ private slots:
         QTest::addRow("CR-only line ends")
             << QByteArray("Alle;All\rSluiten;Close\r") << u"Close"_qs;
         QTest::addRow("after a 1 MB line") << QByteArray(1 << 20, 'x') + "\r\nSluiten;Close\r\n"
-                                           << u"Close"_qs;
+                                           << u"Sluiten"_qs; // too large: not read
     }
     void languageFile() {
         QFETCH(QByteArray, content);
@@ -111,7 +119,43 @@ private slots:
         dictionary.setLanguageCode(u"XX"_qs);
         QCOMPARE(dictionary.Vertaal(u"Sluiten"_qs), translation);
         QCOMPARE(dictionary.languageCode(), u"XX"_qs);
+        QCOMPARE(dictionary.refusedFileSize().has_value(),
+                 content.size() > Dictionary::MaxFileBytes);
         QCOMPARE(numtest::readFile(path), content);
+    }
+
+    // Files of any size are turned away by their size alone, before a byte is read: these
+    // are sparse, so they cost no disk, and reading them would take minutes.
+    void hugeConfigurationIsRefusedUnread() {
+        const QString path = m_dir.filePath(u"huge/Numarium.ini"_qs);
+        QVERIFY(numtest::writeFile(path, validConfig()));
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+        Settings settings;
+        const ConfigReadResult read = ReadConfig(path, settings);
+        QCOMPARE(read.status, ConfigReadResult::Status::TooLarge);
+        QCOMPARE(read.size, qint64(1) << 30);
+        QCOMPARE(settings.collectionPath, Settings().collectionPath);
+    }
+
+    void hugeLanguageFileIsRefusedUntilReplaced() {
+        QTemporaryDir folder;
+        const QString path = Dictionary::languageFilePath(folder.path(), u"XX"_qs);
+        QVERIFY(numtest::writeFile(path, "[XX] Test\r\n-\r\n1\r\nSluiten;Close\r\n"));
+        QVERIFY(QFile::resize(path, qint64(50) << 20));
+        Dictionary dictionary(folder.path());
+        qint64 now = 0;
+        dictionary.setMonotonicClock([&now] { return now; });
+        dictionary.setLanguageCode(u"XX"_qs);
+        QCOMPARE(dictionary.Vertaal(u"Sluiten"_qs), u"Sluiten"_qs);
+        QCOMPARE(dictionary.refusedFileSize(), std::optional<qint64>(qint64(50) << 20));
+        // The language stays chosen: a good file in its place is read at once.
+        QCOMPARE(dictionary.languageCode(), u"XX"_qs);
+        QVERIFY(LanguageList::entries(folder.path()).isEmpty());
+        QVERIFY(QFile::resize(path, 32));
+        now += Dictionary::RecheckMs;
+        QCOMPARE(dictionary.Vertaal(u"Sluiten"_qs), u"Close"_qs);
+        QCOMPARE(dictionary.refusedFileSize(), std::nullopt);
+        QCOMPARE(LanguageList::entries(folder.path()), QStringList{u"[XX] Test"_qs});
     }
 };
 

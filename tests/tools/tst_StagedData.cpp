@@ -4,6 +4,8 @@
 #include "DataCompiler.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "catalogue/CatalogueLoader.h"
+#include "collection/GradeDescriptions.h"
 #include "core/Cipher.h"
 #include "core/LineReader.h"
 #include "directory/DealerDirectory.h"
@@ -55,7 +57,7 @@ QStringList stagedCatalogues() {
     return QDir(stage(u"Catalogus"_qs)).entryList({u"*.enc"_qs}, QDir::Files, QDir::Name);
 }
 
-struct CoinType {
+struct SourceType {
     QString headOfState;
     QString description;
     QString edge;
@@ -67,7 +69,7 @@ struct CoinType {
 
 struct Walk {
     QStringList faults;
-    QList<CoinType> types;
+    QList<SourceType> types;
     QString country;
     QString photoFolder;
 };
@@ -99,7 +101,7 @@ Walk walk(const QStringList& lines) {
             ++i;
             continue;
         }
-        CoinType type;
+        SourceType type;
         type.headOfState = head;
         type.description = line.mid(1, line.size() - 2);
         if (i + 6 >= lines.size()) {
@@ -207,6 +209,18 @@ private slots:
         QVERIFY(!dutch.isEmpty());
         QVERIFY(!description(lines, u"]EN["_qs, lines.indexOf(u"]NL["_qs)).isEmpty());
         QVERIFY(dutch.join(u' ').contains(u"illustratief"_qs));
+
+        // The program takes it for what it is: a whole catalogue.
+        class Rows final : public CatalogueRowSink {
+        public:
+            void appendRow(CatalogueRow&&) override {}
+        } rows;
+        LoadRequest request;
+        request.fileName = stage(u"Catalogus/"_qs + name + u".enc"_qs);
+        const LoadResult loaded = loadCatalogue(request, rows);
+        QCOMPARE(loaded.status, LoadResult::Status::Loaded);
+        QCOMPARE(loaded.damage, QString());
+        QVERIFY(loaded.rowCount > 0);
     }
 
     void countryListNamesEveryCatalogue() {
@@ -224,7 +238,7 @@ private slots:
         const Walk w = walk(decodedLines(stage(u"Catalogus/VerenigdKoninkrijk.enc"_qs)));
         bool stGeorge = false;
         QSet<QString> shieldYears;
-        for (const CoinType& t : w.types) {
+        for (const SourceType& t : w.types) {
             if (t.nominalValue != u"Sovereign") {
                 continue;
             }
@@ -273,6 +287,7 @@ private slots:
         }
 
         const DealerDirectory d = DealerDirectory::read(path);
+        QCOMPARE(d.damage(), DealerDirectory::Damage::None);
         QVERIFY(!d.version().isEmpty());
         int read = 0;
         for (const DirectorySection& s : d.sections()) {
@@ -376,7 +391,7 @@ private slots:
             for (int caption = 8; caption < 12; ++caption) {
                 texts.insert(l.at(caption));
             }
-            for (const CoinType& t : walk(l).types) {
+            for (const SourceType& t : walk(l).types) {
                 texts.insert(t.edge);
                 for (const QString& r : t.remarks) {
                     texts.insert(r);
@@ -407,6 +422,8 @@ private slots:
     }
     void gradeFiles() {
         QFETCH(QString, code);
+        QCOMPARE(GradeDescriptions::damage(stage(u"Local/"_qs + code + u".Kwaliteit"_qs)),
+                 GradeDescriptions::Damage::None);
         const QStringList lines = plainLines(stage(u"Local/"_qs + code + u".Kwaliteit"_qs));
         const qsizetype america = lines.indexOf(u"<AMERIKA>"_qs);
         QVERIFY(america > 0);
@@ -438,7 +455,7 @@ private slots:
         for (const QString& file : stagedCatalogues()) {
             const Walk w = walk(decodedLines(stage(u"Catalogus/"_qs + file)));
             const QString folder = stage(u"Fotos/"_qs + w.photoFolder + u'/');
-            for (const CoinType& t : w.types) {
+            for (const SourceType& t : w.types) {
                 ++types;
                 const bool first = QFile::exists(folder + t.photoBase + u"-1.jpg"_qs);
                 QCOMPARE(QFile::exists(folder + t.photoBase + u"-2.jpg"_qs), first);

@@ -4,6 +4,7 @@
 #include "SyntheticData.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "catalogue/CatalogueLoader.h"
 #include "core/Cipher.h"
 #include "core/LineReader.h"
 
@@ -85,6 +86,18 @@ private slots:
             QRegularExpression(QRegularExpression::escape(last.catalogueNumber) + u";.*"_qs));
         QVERIFY(at > 0);
         QVERIFY(lines.at(at).startsWith(last.catalogueNumber + u';' + last.year + u';'));
+
+        // The program loads it whole.
+        class Rows final : public CatalogueRowSink {
+        public:
+            void appendRow(CatalogueRow&&) override {}
+        } rows;
+        LoadRequest request;
+        request.fileName = path;
+        const LoadResult loaded = loadCatalogue(request, rows);
+        QCOMPARE(loaded.status, LoadResult::Status::Loaded);
+        QCOMPARE(loaded.damage, QString());
+        QCOMPARE(loaded.rowCount, coinLines);
     }
 
     void sameSeedSameBytes() {

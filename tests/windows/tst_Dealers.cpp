@@ -7,6 +7,7 @@
 #include "PdfWords.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "core/Cipher.h"
 #include "core/Clock.h"
 #include "directory/DealerCard.h"
 #include "directory/ListingCheck.h"
@@ -16,11 +17,13 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -151,6 +154,43 @@ private slots:
         m_program->dictionary.setLocalFolder(m_dir.filePath(u"Local"_qs));
         m_program->setLanguageCode(u"EN"_qs);
         m_program->settings.browserPath = u"/usr/bin/browser"_qs;
+    }
+
+    // A damaged file says so by name when the window opens, once; what can be read of it is
+    // still listed.
+    void aDamagedFileSaysSo_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size"); // made this long with a hole (zeros) when larger
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QStringList>("countries");
+
+        QByteArray whole;
+        for (const QString& line : directory()) {
+            whole += Encode(line.toUtf8()) + "\r\n";
+        }
+        QByteArray random(4096, '\0');
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+        const QString damaged = u"Dit adressenbestand is beschadigd of onvolledig."_qs;
+        QTest::addRow("random bytes") << random << qint64(0) << damaged << QStringList();
+        // Cut inside the last entry: everything before it is there.
+        QTest::addRow("cut off") << whole.left(whole.size() - 30) << qint64(0) << damaged
+                                 << QStringList{u"Austria"_qs, u"Belgium"_qs, u"Netherlands"_qs};
+        QTest::addRow("1 GB") << whole << (qint64(1) << 30)
+                              << u"Dit adressenbestand is te groot en wordt niet gelezen."_qs
+                              << QStringList();
+    }
+    void aDamagedFileSaysSo() {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QString, why);
+        QFETCH(QStringList, countries);
+        const QString path = m_dir.filePath(u"Data/Dealers.enc"_qs);
+        QVERIFY(numtest::writeFile(path, content));
+        QVERIFY(size <= content.size() || QFile::resize(path, size));
+        const auto window = open();
+        QCOMPARE(m_prompter.informations(),
+                 QStringList{QDir::toNativeSeparators(path) + u'\r' + why});
+        QCOMPARE(items(window->ComboBoxLand), countries);
     }
 
     void openingShowsTheFirstCountryAndItsFirstEntry_data() {

@@ -13,9 +13,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,6 +151,45 @@ private slots:
         QVERIFY(window.Image1->photo().isNull());
         QVERIFY(window.Image2->photo().isNull());
         QVERIFY(m_prompter.informations().isEmpty());
+    }
+
+    // A damaged grade file says so by name when the window opens; what can be read of it
+    // is still listed.
+    void aDamagedFileSaysSo_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size"); // made this long with a hole (zeros) when larger
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<int>("grades");
+
+        QByteArray random(4096, '\0');
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+        const QString damaged = u"Dit kwaliteitsbestand is beschadigd of onvolledig."_qs;
+        QTest::addRow("random bytes") << random << qint64(random.size()) << damaged << -1;
+        QTest::addRow("no grade at all")
+            << QByteArray("Kwaliteiten\r\n<AMERIKA>\r\n") << qint64(0) << damaged << 0;
+        QTest::addRow("1 GB") << QByteArray("[Fraai]\r\nK\r\nMooi.\r\n") << (qint64(1) << 30)
+                              << u"Dit kwaliteitsbestand is te groot en wordt niet gelezen."_qs
+                              << 0;
+    }
+    void aDamagedFileSaysSo() {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QString, why);
+        QFETCH(int, grades);
+        // English: a language with a language file, whose grade file is put in place here.
+        const QString path = data() + u"/Local/EN.Kwaliteit"_qs;
+        QVERIFY(numtest::writeFile(path, content));
+        QVERIFY(size <= content.size() || QFile::resize(path, size));
+        m_prompter.clear();
+        auto p = program(u"EN"_qs);
+        TFormToonKwaliteit window(*p);
+        window.show();
+        QCOMPARE(m_prompter.informations(),
+                 QStringList{QDir::toNativeSeparators(path) + u'\r' + why});
+        if (grades >= 0) {
+            QCOMPARE(window.ComboBoxKwaliteit->count(), grades);
+        }
+        QVERIFY(QFile::remove(path));
     }
 
     void theMainWindowMenuOpensIt() {
