@@ -57,21 +57,26 @@ QStringList stagedCatalogues() {
     return QDir(stage(u"Catalogus"_qs)).entryList({u"*.enc"_qs}, QDir::Files, QDir::Name);
 }
 
-struct SourceType {
+struct WalkedType {
     QString headOfState;
     QString description;
+    QString diameter;
     QString edge;
+    QString metal;
+    QString weight;
     QString nominalValue;
     QString photoBase;
+    QStringList numbers;
     QStringList years;
     QStringList remarks;
 };
 
 struct Walk {
     QStringList faults;
-    QList<SourceType> types;
+    QList<WalkedType> types;
     QString country;
     QString photoFolder;
+    bool priced = false; // some coin has a price that is not "-" or empty
 };
 
 // Walks a decoded catalogue the way the loader does (a block is its "[" line, six lines,
@@ -101,7 +106,7 @@ Walk walk(const QStringList& lines) {
             ++i;
             continue;
         }
-        SourceType type;
+        WalkedType type;
         type.headOfState = head;
         type.description = line.mid(1, line.size() - 2);
         if (i + 6 >= lines.size()) {
@@ -113,7 +118,10 @@ Walk walk(const QStringList& lines) {
                 fault(i + k, u"block line that starts a section"_qs);
             }
         }
+        type.diameter = lines.at(i + 1);
         type.edge = lines.at(i + 2);
+        type.metal = lines.at(i + 3);
+        type.weight = lines.at(i + 4);
         type.nominalValue = lines.at(i + 5);
         type.photoBase = lines.at(i + 6).section(u';', 0, 0);
         if (!lines.at(i + 6).contains(u';')) {
@@ -139,8 +147,12 @@ Walk walk(const QStringList& lines) {
             if (!whole.match(f.value(1)).hasMatch()) {
                 fault(i, u"year that is not a whole number"_qs);
             }
+            type.numbers.append(f.value(0));
             type.years.append(f.value(1));
             type.remarks.append(f.value(7));
+            for (int price = 3; price <= 6; ++price) {
+                w.priced = w.priced || (!f.value(price).isEmpty() && f.value(price) != u"-");
+            }
         }
         if (i < lines.size() && !lines.at(i).isEmpty()) {
             fault(i, u"block ended by a short line that is not empty"_qs);
@@ -167,6 +179,26 @@ QStringList description(const QStringList& lines, const QString& marker, qsizety
 bool isJpeg(const QString& path) {
     return numtest::readFile(path).startsWith("\xFF\xD8\xFF");
 }
+
+// The euro denomination a coin type is numbered for ("NL-BX-E001" ends in E001), or an
+// empty text for a type that is not a euro coin.
+QString euroCode(const WalkedType& t) {
+    static const QRegularExpression code(u"-(E(?:001|002|005|010|020|050|100|200))$"_qs);
+    return code.match(t.photoBase).captured(1);
+}
+
+class RowSink final : public CatalogueRowSink {
+public:
+    std::vector<CatalogueRow> rows;
+    void appendRow(CatalogueRow&& row) override { rows.push_back(std::move(row)); }
+    QStringList column(int c) const {
+        QStringList out;
+        for (const CatalogueRow& r : rows) {
+            out.append(r.text(c));
+        }
+        return out;
+    }
+};
 
 } // namespace
 
@@ -206,9 +238,15 @@ private slots:
         QVERIFY(!w.types.isEmpty());
         // Both descriptions are found the way the statistics window looks for them.
         const QStringList dutch = description(lines, u"]NL["_qs);
+        const QStringList english = description(lines, u"]EN["_qs, lines.indexOf(u"]NL["_qs));
         QVERIFY(!dutch.isEmpty());
-        QVERIFY(!description(lines, u"]EN["_qs, lines.indexOf(u"]NL["_qs)).isEmpty());
-        QVERIFY(dutch.join(u' ').contains(u"illustratief"_qs));
+        QVERIFY(!english.isEmpty());
+        // A catalogue with prices says they are illustrative; one without says it is a
+        // checklist.
+        QVERIFY(dutch.join(u' ').contains(w.priced ? u"illustratief"_qs : u"checklist"_qs,
+                                          Qt::CaseInsensitive));
+        QVERIFY(english.join(u' ').contains(w.priced ? u"illustrative"_qs : u"checklist"_qs,
+                                            Qt::CaseInsensitive));
 
         // The program takes it for what it is: a whole catalogue.
         class Rows final : public CatalogueRowSink {
@@ -221,6 +259,159 @@ private slots:
         QCOMPARE(loaded.status, LoadResult::Status::Loaded);
         QCOMPARE(loaded.damage, QString());
         QVERIFY(loaded.rowCount > 0);
+    }
+
+    // The euro checklists load through the program's loader with their sections as the
+    // head-of-state list and the eight values, every coin without mintage or value, and the
+    // head-of-state and year filters show exactly the coins of that section or year.
+    void euroChecklists_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("heads");
+        QTest::addColumn<int>("year");
+        const auto one = [](const char* head) { return QStringList{QString::fromUtf8(head)}; };
+        QTest::addRow("Andorra") << u"Andorra"_qs << one("Vorstendom Andorra") << 2014;
+        QTest::addRow("Cyprus") << u"Cyprus"_qs << one("Republiek Cyprus") << 2010;
+        QTest::addRow("Germany") << u"Duitsland"_qs << one("Bondsrepubliek Duitsland") << 2013;
+        QTest::addRow("Estonia") << u"Estland"_qs << one("Republiek Estland") << 2017;
+        QTest::addRow("Finland") << u"Finland"_qs << one("Republiek Finland") << 1999;
+        QTest::addRow("France") << u"Frankrijk"_qs << one("Republiek Frankrijk") << 2024;
+        QTest::addRow("Greece") << u"Griekenland"_qs << one("Republiek Griekenland") << 2002;
+        QTest::addRow("Ireland") << u"Ierland"_qs << one("Republiek Ierland") << 2015;
+        QTest::addRow("Italy") << u"Italie"_qs << one("Republiek Italië") << 2018;
+        QTest::addRow("Croatia") << u"Kroatie"_qs << one("Republiek Kroatië") << 2023;
+        QTest::addRow("Latvia") << u"Letland"_qs << one("Republiek Letland") << 2014;
+        QTest::addRow("Lithuania") << u"Litouwen"_qs << one("Republiek Litouwen") << 2017;
+        QTest::addRow("Luxembourg") << u"Luxemburg"_qs << one("Groothertog Henri") << 2002;
+        QTest::addRow("Malta") << u"Malta"_qs << one("Republiek Malta") << 2008;
+        QTest::addRow("Monaco") << u"Monaco"_qs
+                                << QStringList{u"Vorst Rainier III"_qs, u"Vorst Albert II"_qs}
+                                << 2003;
+        QTest::addRow("Portugal") << u"Portugal"_qs << one("Republiek Portugal") << 2020;
+        QTest::addRow("San Marino") << u"SanMarino"_qs << one("Republiek San Marino") << 2017;
+        QTest::addRow("Slovenia") << u"Slovenie"_qs << one("Republiek Slovenië") << 2023;
+        QTest::addRow("Slovakia") << u"Slowakije"_qs << one("Republiek Slowakije") << 2009;
+        QTest::addRow("Spain") << u"Spanje"_qs
+                               << QStringList{u"Koning Juan Carlos I"_qs, u"Koning Felipe VI"_qs}
+                               << 2010;
+        QTest::addRow("Vatican City")
+            << u"Vaticaanstad"_qs
+            << QStringList{u"Paus Johannes Paulus II"_qs, u"Sede vacante 2005"_qs,
+                           u"Paus Benedictus XVI"_qs, u"Paus Franciscus"_qs}
+            << 2005;
+    }
+    void euroChecklists() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, heads);
+        QFETCH(int, year);
+        const QString path = stage(u"Catalogus/"_qs + name + u".enc"_qs);
+        const Walk w = walk(decodedLines(path));
+        QVERIFY(!w.priced);
+
+        LoadRequest request;
+        request.fileName = path;
+        RowSink all;
+        const LoadResult full = loadCatalogue(request, all);
+        QCOMPARE(full.status, LoadResult::Status::Loaded);
+        QCOMPARE(full.headsOfState, QStringList{u"Alle"_qs} + heads);
+        QCOMPARE(full.nominalValues,
+                 (QStringList{u"Alle"_qs, u"1 cent"_qs, u"2 cent"_qs, u"5 cent"_qs, u"10 cent"_qs,
+                              u"20 cent"_qs, u"50 cent"_qs, u"1 euro"_qs, u"2 euro"_qs}));
+        QStringList everyNumber;
+        for (const WalkedType& t : w.types) {
+            everyNumber += t.numbers;
+        }
+        QCOMPARE(all.column(CatalogueRow::CatalogueNumber), everyNumber);
+        for (int column : {CatalogueRow::Mintage, CatalogueRow::PriceFr, CatalogueRow::PriceZFr,
+                           CatalogueRow::PricePr, CatalogueRow::PriceFDC}) {
+            const QStringList cells = all.column(column);
+            const QString expected = column == CatalogueRow::Mintage ? QString() : u"-"_qs;
+            QCOMPARE(QSet<QString>(cells.begin(), cells.end()), QSet<QString>{expected});
+        }
+
+        for (const QString& head : heads) {
+            LoadRequest byHead = request;
+            byHead.yearFrom = 1;
+            byHead.yearTo = 9999;
+            byHead.headFlag = u"1"_qs;
+            byHead.selectedHeadOfState = head;
+            RowSink rows;
+            QCOMPARE(loadCatalogue(byHead, rows).status, LoadResult::Status::Loaded);
+            QStringList expected;
+            for (const WalkedType& t : w.types) {
+                expected += t.headOfState == head ? t.numbers : QStringList{};
+            }
+            QVERIFY2(!expected.isEmpty(), qPrintable(head));
+            QCOMPARE(rows.column(CatalogueRow::CatalogueNumber), expected);
+        }
+
+        LoadRequest byYear = request;
+        byYear.yearFrom = year;
+        byYear.yearTo = year;
+        RowSink rows;
+        QCOMPARE(loadCatalogue(byYear, rows).status, LoadResult::Status::Loaded);
+        QStringList expected;
+        for (const WalkedType& t : w.types) {
+            for (qsizetype i = 0; i < t.years.size(); ++i) {
+                expected +=
+                    t.years.at(i) == QString::number(year) ? t.numbers.mid(i, 1) : QStringList{};
+            }
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(rows.column(CatalogueRow::CatalogueNumber), expected);
+    }
+
+    // Diameter, metal and weight of a euro denomination, and its edge below 2 euro, are the
+    // same in every country: each catalogue with euro coins against the common
+    // specification. A type numbered for a denomination holds that denomination.
+    void euroDenominationsAgreeEverywhere_data() {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : stagedCatalogues()) {
+            const Walk w = walk(decodedLines(stage(u"Catalogus/"_qs + file)));
+            if (std::any_of(w.types.begin(), w.types.end(),
+                            [](const WalkedType& t) { return !euroCode(t).isEmpty(); })) {
+                QTest::addRow("%s", qPrintable(file)) << file;
+            }
+        }
+    }
+    void euroDenominationsAgreeEverywhere() {
+        QFETCH(QString, file);
+        struct Spec {
+            const char16_t *nominal, *diameter, *edge, *metal, *weight;
+        };
+        static const QHash<QString, Spec> common{
+            {u"E001"_qs, {u"1 cent", u"16,25 mm", u"Glad", u"Verkoperd staal", u"2,30 g"}},
+            {u"E002"_qs,
+             {u"2 cent", u"18,75 mm", u"Glad met groef", u"Verkoperd staal", u"3,06 g"}},
+            {u"E005"_qs, {u"5 cent", u"21,25 mm", u"Glad", u"Verkoperd staal", u"3,92 g"}},
+            {u"E010"_qs, {u"10 cent", u"19,75 mm", u"Geschulpt", u"Nordisch goud", u"4,10 g"}},
+            {u"E020"_qs,
+             {u"20 cent", u"22,25 mm", u"Glad met zeven inkepingen", u"Nordisch goud", u"5,74 g"}},
+            {u"E050"_qs, {u"50 cent", u"24,25 mm", u"Geschulpt", u"Nordisch goud", u"7,80 g"}},
+            {u"E100"_qs,
+             {u"1 euro", u"23,25 mm", u"Afwisselend glad en gekarteld",
+              u"Bimetaal: kern koper-nikkel, ring nikkel-messing", u"7,50 g"}},
+            {u"E200"_qs,
+             {u"2 euro", u"25,75 mm", nullptr, u"Bimetaal: kern nikkel-messing, ring koper-nikkel",
+              u"8,50 g"}},
+        };
+        const Walk w = walk(decodedLines(stage(u"Catalogus/"_qs + file)));
+        QSet<QString> seen;
+        for (const WalkedType& t : w.types) {
+            const QString code = euroCode(t);
+            if (code.isEmpty()) {
+                continue;
+            }
+            seen.insert(code);
+            const Spec& s = common.value(code);
+            const QByteArray where = (t.photoBase + u' ' + t.description).toUtf8();
+            QVERIFY2(t.nominalValue == QStringView(s.nominal), where);
+            QVERIFY2(t.diameter == QStringView(s.diameter), where);
+            QVERIFY2(t.metal == QStringView(s.metal), where);
+            QVERIFY2(t.weight == QStringView(s.weight), where);
+            // The 2 euro carries each country's own edge inscription.
+            QVERIFY2(s.edge ? t.edge == QStringView(s.edge) : t.edge.startsWith(u"Rand"), where);
+        }
+        QCOMPARE(seen.size(), common.size());
     }
 
     void countryListNamesEveryCatalogue() {
@@ -238,7 +429,7 @@ private slots:
         const Walk w = walk(decodedLines(stage(u"Catalogus/VerenigdKoninkrijk.enc"_qs)));
         bool stGeorge = false;
         QSet<QString> shieldYears;
-        for (const SourceType& t : w.types) {
+        for (const WalkedType& t : w.types) {
             if (t.nominalValue != u"Sovereign") {
                 continue;
             }
@@ -391,7 +582,7 @@ private slots:
             for (int caption = 8; caption < 12; ++caption) {
                 texts.insert(l.at(caption));
             }
-            for (const SourceType& t : walk(l).types) {
+            for (const WalkedType& t : walk(l).types) {
                 texts.insert(t.edge);
                 for (const QString& r : t.remarks) {
                     texts.insert(r);
@@ -455,7 +646,7 @@ private slots:
         for (const QString& file : stagedCatalogues()) {
             const Walk w = walk(decodedLines(stage(u"Catalogus/"_qs + file)));
             const QString folder = stage(u"Fotos/"_qs + w.photoFolder + u'/');
-            for (const SourceType& t : w.types) {
+            for (const WalkedType& t : w.types) {
                 ++types;
                 const bool first = QFile::exists(folder + t.photoBase + u"-1.jpg"_qs);
                 QCOMPARE(QFile::exists(folder + t.photoBase + u"-2.jpg"_qs), first);
