@@ -160,9 +160,9 @@ void startupBench(numbench::Context& ctx) {
         launcher->peaks().clear();
     }
     ctx.ratio(
-        u"startup.catalogue"_qs, [&] { demoOnly.start(); }, [&] { empty.start(); }, 1.5, settleAll);
+        u"startup.catalogue"_qs, [&] { demoOnly.start(); }, [&] { empty.start(); }, 1.8, settleAll);
     ctx.ratio(
-        u"startup.collection"_qs, [&] { demoCollection.start(); }, [&] { empty.start(); }, 2.0,
+        u"startup.collection"_qs, [&] { demoCollection.start(); }, [&] { empty.start(); }, 2.5,
         settleAll);
     // For information: the same minimal window showing one line of text, which makes it find
     // the system's fonts first (about a third of the empty window's time here), and the

@@ -1,7 +1,5 @@
 #include "FontConfigWarmUp.h"
 
-#include "core/ReadiedHeap.h"
-
 #include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
@@ -13,9 +11,6 @@ FontConfigWarmUp::FontConfigWarmUp() {
     try {
         m_configuredDone = m_configured.get_future();
         m_thread = std::thread([this, application = m_application.get_future()]() mutable {
-            // The library's own allocations, in the thread's own heap, come to over half a
-            // megabyte: met one fresh page at a time they took about a third of its time.
-            ReadiedHeap heap(1024 * 1024);
             FcInit();
             m_configured.set_value();
             // The toolkit's font functions may be called from any thread once the

@@ -2,6 +2,12 @@
 // program builds its windows, so that opening it finds the reading done. What was read is
 // only handed out when the file is still exactly the one that was read (same file, size and
 // change times) and in the same language; otherwise the caller reads the file as usual.
+//
+// Started once, by the main window as it is made. The reading thread touches nothing but its
+// own copy of the target and the file: it reads the language file itself (not the program's
+// dictionary) and shares no state with the user-interface thread. Every member function is
+// called from the thread that made the object; take() and the destructor wait for the
+// reading to end before they touch its result.
 #pragma once
 
 #include "CollectionReader.h"

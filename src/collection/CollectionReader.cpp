@@ -4,9 +4,7 @@
 #include "CollectionScanner.h"
 #include "GradeScale.h"
 #include "core/ByteHash.h"
-#include "core/FreshMemory.h"
 #include "core/Numbers.h"
-#include "core/ReadiedHeap.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -162,14 +160,9 @@ private:
 
 std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translator& translate,
                                            const CollectionReader::RowFilter& keep,
-                                           qsizetype expectedRows, qsizetype typicalRows) {
+                                           qsizetype expectedRows) {
     CollectionContents out;
     out.rows.reserve(expectedRows);
-    if (!keep) {
-        // Every record becomes a row, so at least this much of the array is written.
-        prepareForWriting(out.rows.data(),
-                          std::size_t(std::min(typicalRows, expectedRows)) * sizeof(CollectionRow));
-    }
     RepeatedTexts texts(translate, out);
     CollectionPiece piece;
     while (scanner.next(piece)) {
@@ -236,7 +229,6 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
     // A record takes some 200 bytes. A guess too low makes the list grow once near the end,
     // which moves every row and showed as a sixth of a large load in the profile; room for
     // more rows than come costs only address space, since untouched pages take no memory.
-    // Only the room for the rows a file of this size typically holds is readied at once.
     const qint64 fileSize = QFileInfo(path).size();
     const qsizetype expected = std::min<qint64>(fileSize / 128, 1 << 20);
     if (!scanner.isOpen()) {
@@ -245,10 +237,7 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
         }
         return std::nullopt;
     }
-    // When every record becomes a row, the rows' own texts take about half the file's size
-    // in small allocations.
-    ReadiedHeap textsHeap(keep ? 0 : std::size_t(fileSize / 2));
-    auto out = readFrom(scanner, translate, keep, expected, fileSize / 200);
+    auto out = readFrom(scanner, translate, keep, expected);
     if (scanner.failed()) {
         if (error != nullptr) {
             *error = path + u": "_qs + scanner.errorString();
@@ -262,7 +251,7 @@ std::optional<CollectionContents> CollectionReader::read(QIODevice& device,
                                                          const Translator& translate,
                                                          const RowFilter& keep, QString* error) {
     CollectionScanner scanner(device);
-    auto out = readFrom(scanner, translate, keep, 0, 0);
+    auto out = readFrom(scanner, translate, keep, 0);
     if (scanner.failed()) {
         if (error != nullptr) {
             *error = scanner.errorString();

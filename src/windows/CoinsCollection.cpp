@@ -16,12 +16,8 @@ namespace numarium {
 
 void TForm1::startCollectionPrefetch(const QString& programFilePath, const QStringList& arguments,
                                      const EnvironmentLookup& environment) {
-    // The program may have looked already, from its first line.
-    if (!m_program.collectionPrefetchLookedFor) {
-        m_program.collectionPrefetchLookedFor = true;
-        m_program.collectionPrefetch =
-            CollectionPrefetch::ofCollectionOpenedAtStart(programFilePath, arguments, environment);
-    }
+    m_program.collectionPrefetch =
+        CollectionPrefetch::ofCollectionOpenedAtStart(programFilePath, arguments, environment);
 }
 
 void TForm1::LaadVerzameling(const QString& fileName) {

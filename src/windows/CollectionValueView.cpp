@@ -1,10 +1,10 @@
 #include "CollectionValueView.h"
 
-#include "BarChart.h"
 #include "Program.h"
 #include "ProgramModules.h"
 #include "SelectableLabel.h"
 #include "core/Numbers.h"
+#include "modules/charts/BarChart.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // file chosen there): portrait, the copies asked for, the document's job title.
 #pragma once
 
-#include "Printing.h"
+#include "modules/printing/Printing.h"
 
 #include <QImage>
 #include <QList>

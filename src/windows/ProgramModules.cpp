@@ -1,7 +1,7 @@
 #include "ProgramModules.h"
 
-#include "BarChart.h"
-#include "Printing.h"
+#include "modules/charts/BarChart.h"
+#include "modules/printing/Printing.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include "CollectionFixture.h"
 #include "PdfWords.h"
 #include "TestRegistry.h"
+#include "modules/printing/Printing.h"
 #include "windows/Collectie.h"
 #include "windows/CollectionGridModel.h"
-#include "windows/Printing.h"
 #include "windows/Program.h"
 #include "windows/wenslijst.h"
 

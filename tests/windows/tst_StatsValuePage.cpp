@@ -6,7 +6,7 @@
 #include "FakeProcessRunner.h"
 #include "FakePrompter.h"
 #include "TestRegistry.h"
-#include "windows/BarChart.h"
+#include "modules/charts/BarChart.h"
 #include "windows/CollectionValueView.h"
 #include "windows/Program.h"
 #include "windows/Stats.h"

@@ -2,7 +2,7 @@
 // top edge, as a position on a printed page is meant; Qt draws from the baseline, so the
 // font's ascent is added. Fonts are the toolkit's default face in the sizes the layout asks
 // for.
-#include "windows/Printing.h"
+#include "modules/printing/Printing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The chart module: the value page's bar charts, drawn with Qt Charts. Built as a library of
 // its own so that the program loads the charting library only when a chart is first shown.
-#include "windows/BarChart.h"
+#include "modules/charts/BarChart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
