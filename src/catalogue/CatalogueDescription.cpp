@@ -1,7 +1,6 @@
 // Finding and keeping the description sections of a catalogue file.
 #include "CatalogueDescription.h"
 
-#include <QFileInfo>
 
 namespace numarium {
 
@@ -60,21 +59,10 @@ std::optional<QStringList> DescriptionScanner::lines(const QString& languageCode
     return section.lines;
 }
 
-FileStamp FileStamp::of(const QString& path) {
-    const QFileInfo info(path);
-    FileStamp stamp;
-    if (info.isFile()) {
-        stamp.size = info.size();
-        stamp.modified = info.lastModified();
-        stamp.metadataChanged = info.metadataChangeTime();
-    }
-    return stamp;
-}
-
 std::optional<QStringList> KeptDescription::linesFor(const QString& filePath,
                                                      const QString& languageCode) const {
     const std::optional<QStringList>& kept = languageCode == u"NL" ? dutch : english;
-    if (!kept || filePath != path || !stamp.isValid() || FileStamp::of(filePath) != stamp) {
+    if (!kept || filePath != path || !stamp || FileStamp::of(filePath) != stamp) {
         return std::nullopt;
     }
     return kept;

@@ -5,8 +5,9 @@
 // whole file a second time.
 #pragma once
 
+#include "core/FileStamp.h"
+
 #include <QByteArrayView>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -56,23 +57,10 @@ private:
     Section m_english{Section::Waiting, "]EN[", {}};
 };
 
-// What tells whether a file is still the one that was read: its size and the times of its
-// last change.
-struct FileStamp {
-    qint64 size = -1;
-    QDateTime modified;
-    QDateTime metadataChanged;
-
-    // The stamp of the file at path now; an invalid stamp when there is no file.
-    static FileStamp of(const QString& path);
-    bool isValid() const { return size >= 0; }
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
 // The sections a catalogue load passed, with the file they came from.
 struct KeptDescription {
     QString path;
-    FileStamp stamp;
+    std::optional<FileStamp> stamp;
     std::optional<QStringList> dutch;
     std::optional<QStringList> english;
 

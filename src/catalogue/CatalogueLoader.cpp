@@ -248,8 +248,8 @@ LoadResult loadCatalogue(const LoadRequest& request, CatalogueRowSink& sink) {
     LoadResult result;
     result.fullLoad = request.isFullLoad();
     result.unfiltered = request.isUnfiltered();
-    const FileStamp stamp = FileStamp::of(request.fileName);
-    if (!stamp.isValid()) {
+    const std::optional<FileStamp> stamp = FileStamp::of(request.fileName);
+    if (!stamp) {
         result.status = LoadResult::Status::FileMissing;
         return result;
     }

@@ -4,9 +4,6 @@
 #include "CollectionRecord.h"
 #include "CollectionScanner.h"
 
-#include <QFile>
-#include <sys/stat.h>
-
 namespace numarium {
 
 QString CollectionSearch::fold(const QString& text) {
@@ -38,30 +35,19 @@ QStringList CollectionSearch::words(const QString& text) {
     return fold(text).split(u' ', Qt::SkipEmptyParts);
 }
 
-CollectionSearch::Stamp CollectionSearch::stampOf(const QString& path) {
-    Stamp stamp;
-    stamp.path = path;
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
-        stamp.size = info.st_size;
-        stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-        stamp.inode = quint64(info.st_ino);
-    }
-    return stamp;
-}
-
 void CollectionSearch::clear() {
     m_entries.clear();
-    m_stamp = Stamp();
+    m_path.clear();
+    m_stamp.reset();
 }
 
 bool CollectionSearch::isCurrent(const QString& path) const {
-    return m_stamp.size >= 0 && stampOf(path) == m_stamp;
+    return m_stamp && path == m_path && FileStamp::of(path) == m_stamp;
 }
 
 bool CollectionSearch::load(const QString& path, const Translator& translate, QString* error) {
     clear();
-    const Stamp stamp = stampOf(path);
+    const std::optional<FileStamp> stamp = FileStamp::of(path);
     // The rows exactly as the list shows them, then the notes, which the list never reads.
     const auto contents = CollectionReader::read(path, translate, {}, error);
     if (!contents) {
@@ -104,6 +90,7 @@ bool CollectionSearch::load(const QString& path, const Translator& translate, QS
         clear();
         return false;
     }
+    m_path = path;
     m_stamp = stamp;
     return true;
 }

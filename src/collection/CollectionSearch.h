@@ -8,6 +8,7 @@
 #include "CollectionRow.h"
 #include "CollectionState.h"
 #include "catalogue/Translator.h"
+#include "core/FileStamp.h"
 
 #include <QList>
 #include <QString>
@@ -40,17 +41,10 @@ private:
         CollectionRow row;
         QString folded;
     };
-    struct Stamp {
-        QString path;
-        qint64 size = -1;
-        qint64 modifiedNs = 0;
-        quint64 inode = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp stampOf(const QString& path);
-
     QList<Entry> m_entries;
-    Stamp m_stamp;
+    // The file read and its state then; nothing while nothing was read.
+    QString m_path;
+    std::optional<FileStamp> m_stamp;
 };
 
 } // namespace numarium

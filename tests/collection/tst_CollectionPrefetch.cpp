@@ -92,7 +92,7 @@ private slots:
         const QString local = languageFolder(dir);
         CollectionPrefetch prefetch(CollectionPrefetch::Target{path, local, u"NL"_qs});
         prefetch.wait();
-        const auto before = CollectionPrefetch::stampOf(path);
+        const auto before = FileStamp::of(path);
         QString asked = path;
         QString language = u"NL"_qs;
         QString askedFolder = local;
@@ -102,12 +102,12 @@ private slots:
             const QByteArray content = numtest::readFile(path);
             do {
                 QVERIFY(numtest::writeFile(path, content));
-            } while (CollectionPrefetch::stampOf(path) == before);
+            } while (FileStamp::of(path) == before);
         } else if (change == u"replace") {
             do {
                 QVERIFY(QFile::remove(path));
                 QVERIFY(QFile::copy(numtest::fixturePath(u"three-coins.ccf"_qs), path));
-            } while (CollectionPrefetch::stampOf(path) == before);
+            } while (FileStamp::of(path) == before);
         } else if (change == u"remove") {
             QVERIFY(QFile::remove(path));
         } else if (change == u"path") {
