@@ -4,31 +4,15 @@
 #include "core/Dictionary.h"
 #include "core/Settings.h"
 
-#include <QFile>
-#include <sys/stat.h>
 
 namespace numarium {
-
-std::optional<CollectionPrefetch::FileStamp> CollectionPrefetch::stampOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return std::nullopt;
-    }
-    FileStamp stamp;
-    stamp.device = quint64(st.st_dev);
-    stamp.inode = quint64(st.st_ino);
-    stamp.size = qint64(st.st_size);
-    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return stamp;
-}
 
 CollectionPrefetch::CollectionPrefetch(Target target) {
     m_read = std::async(std::launch::async, [target = std::move(target)] {
         Read read;
         read.target = target;
         const QString& path = target.path;
-        const auto before = stampOf(path);
+        const auto before = FileStamp::of(path);
         if (!before) {
             return read;
         }
@@ -37,7 +21,7 @@ CollectionPrefetch::CollectionPrefetch(Target target) {
         dictionary.setLanguageCode(target.languageCode);
         auto contents = CollectionReader::read(
             path, [&dictionary](const QString& dutch) { return dictionary.Vertaal(dutch); });
-        if (!contents || stampOf(path) != before) {
+        if (!contents || FileStamp::of(path) != before) {
             return read;
         }
         read.contents = std::move(contents);
@@ -82,14 +66,18 @@ CollectionPrefetch::ofCollectionOpenedAtStart(const QString& programFilePath,
 
 std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,
                                                            const QString& languageCode,
-                                                           const QString& localFolder) {
+                                                           const QString& localFolder,
+                                                           std::optional<FileStamp>* stamp) {
     if (!m_read.valid()) {
         return std::nullopt;
     }
     Read read = m_read.get();
     if (path != read.target.path || languageCode != read.target.languageCode ||
-        localFolder != read.target.localFolder || !read.stamp || stampOf(path) != read.stamp) {
+        localFolder != read.target.localFolder || !read.stamp || FileStamp::of(path) != read.stamp) {
         return std::nullopt;
+    }
+    if (stamp != nullptr) {
+        *stamp = read.stamp;
     }
     return std::move(read.contents);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CollectionReader.h"
+#include "core/FileStamp.h"
 #include "core/Folders.h"
 
 #include <QString>
@@ -44,20 +45,11 @@ public:
 
     // What was read, when it was this file in this language (of this language folder) and
     // the file has not changed since; empty otherwise. Waits for the reading to end. Hands
-    // the contents out once.
+    // the contents out once, and with them (when asked) the state of the file they were
+    // read from.
     std::optional<CollectionContents> take(const QString& path, const QString& languageCode,
-                                           const QString& localFolder);
-
-    // What identifies one state of a file: a file replaced, rewritten or touched differs.
-    struct FileStamp {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = 0;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static std::optional<FileStamp> stampOf(const QString& path);
+                                           const QString& localFolder,
+                                           std::optional<FileStamp>* stamp = nullptr);
 
 private:
     struct Read {
