@@ -4,7 +4,6 @@
 #include "core/Dictionary.h"
 #include "core/Settings.h"
 
-
 namespace numarium {
 
 CollectionPrefetch::CollectionPrefetch(Target target) {
@@ -73,7 +72,8 @@ std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,
     }
     Read read = m_read.get();
     if (path != read.target.path || languageCode != read.target.languageCode ||
-        localFolder != read.target.localFolder || !read.stamp || FileStamp::of(path) != read.stamp) {
+        localFolder != read.target.localFolder || !read.stamp ||
+        FileStamp::of(path) != read.stamp) {
         return std::nullopt;
     }
     if (stamp != nullptr) {

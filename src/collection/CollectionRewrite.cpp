@@ -53,8 +53,8 @@ bool CollectionRewrite::next(CollectionPiece& piece) {
 }
 
 bool CollectionRewrite::begin() {
-    // Without a lock (a folder that cannot hold the lock file) the rewrite goes on as a
-    // single copy of the program always could.
+    // Without a lock (a folder that cannot be locked) the rewrite goes on as a single copy
+    // of the program always could.
     m_lock = std::make_unique<FileLock>(m_path);
     if (m_known != nullptr && FileStamp::of(m_path) != *m_known) {
         m_changed = true;

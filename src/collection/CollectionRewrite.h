@@ -2,9 +2,9 @@
 // new content goes to a SafeWriter, and only a complete, synced new file replaces the
 // original. Whatever goes wrong on the way, the original stays as it was; a file that is
 // not a collection file, or that the user protected against writing, is not replaced.
-// Another copy of the program rewriting the same file waits for this one (FileLock, held
-// from opening the file for reading until its new version is in place), and then reads
-// the file this one wrote.
+// Another copy of the program rewriting the same file waits for this one (FileLock on the
+// file's folder, held from opening the file for reading until its new version is in
+// place), and then reads the file this one wrote.
 #pragma once
 
 #include "CollectionHeaderCheck.h"
@@ -35,7 +35,7 @@ public:
     // sets *known to the state of the new file. known must outlive the rewrite.
     void requireState(std::optional<FileStamp>* known) { m_known = known; }
 
-    // Waits for the file's lock, then opens the file for reading and the new file for
+    // Waits for the lock, then opens the file for reading and the new file for
     // writing. False with error() set when either cannot be opened.
     bool begin();
 

@@ -7,8 +7,8 @@
 #include "core/SafeSave.h"
 
 #include <QString>
-#include <optional>
 #include <QStringList>
+#include <optional>
 
 namespace numarium {
 

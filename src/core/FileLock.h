@@ -1,14 +1,19 @@
 // Lets copies of the program that change the same file take turns: an advisory lock
-// (flock) on a lock file beside it, ".<file name>.lock", held from reading the file to
-// putting its new version in place. The lock file is never removed: a file removed while
-// another copy waits on it would let a third copy lock a new one at the same time.
+// (flock) held from reading the file to putting its new version in place, so that the
+// copy that comes second reads what the first one wrote.
 //
-// The lock is on a file of its own, not on the file it guards: a rewrite replaces that
-// file by a rename, and a copy waiting on the old one would, once it got the lock, read a
-// file that is no longer there. The kernel releases the lock when its holder ends in any
-// way, so a copy that was killed or crashed never blocks the next one. Where no lock file
-// can be made (a folder that cannot be written, a file system without flock) the work goes
-// on without a lock, as a single copy always did.
+// The lock is taken on the folder that holds the file, not on the file itself: a rewrite
+// replaces the file by a rename, and a copy waiting on the old file would, once it got the
+// lock, hold a lock on a file that is no longer there while the next copy locks the new
+// one. The folder stays the same through every rename, needs no lock file of its own
+// beside the user's collection, and can be locked even where nothing can be written. The
+// price is that saves of two files in one folder wait for each other, which they do only
+// for the moment a save takes.
+//
+// The kernel releases the lock when its holder ends in any way, so a copy that was killed
+// or crashed never blocks the next one. Where the folder cannot be locked (it cannot be
+// opened, or its file system has no flock) the work goes on without a lock, as a single
+// copy of the program always did.
 #pragma once
 
 #include <QString>
@@ -21,11 +26,11 @@ public:
     enum class State {
         Held,
         Busy,        // another holds it (only when not waiting)
-        Unavailable, // no lock file can be had here; error() says why
+        Unavailable, // the folder cannot be locked; error() says why
         Released,
     };
 
-    // Takes the lock of the file at targetPath (its folder holds the lock file).
+    // Takes the lock for the file at targetPath: on the folder that holds it.
     explicit FileLock(const QString& targetPath, Wait wait = Wait::UntilFree);
     ~FileLock(); // releases it
     FileLock(const FileLock&) = delete;
@@ -36,10 +41,6 @@ public:
     // The system's reason when the lock is unavailable.
     const QString& error() const { return m_error; }
     void release();
-
-    // ".<file name>.lock" in the file's folder, the name shortened as a save's temporary
-    // name is, so that it fits the folder's limit.
-    static QString lockPathOf(const QString& targetPath);
 
 private:
     int m_fd = -1;
