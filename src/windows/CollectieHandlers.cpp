@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <limits>
@@ -95,16 +96,26 @@ void TForm2::clearDetails() {
 }
 
 void TForm2::LaadVerzameling() {
+    // A change of the file while the load asks its questions is taken up afterwards.
+    m_loading = true;
+    const auto done = qScopeGuard([this] {
+        m_loading = false;
+        if (std::exchange(m_changedWhileLoading, false)) {
+            QMetaObject::invokeMethod(
+                this, [this] { collectionFileChanged(); }, Qt::QueuedConnection);
+        }
+    });
     CollectionLoader loader(m_program.prompter, m_program.dictionary,
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
     // The collection opened at start was read while the windows were built.
     if (const auto prefetch = std::exchange(m_program.collectionPrefetch, nullptr)) {
+        std::optional<FileStamp> stamp;
         if (auto taken =
                 prefetch->take(m_program.settings.collectionPath, m_program.settings.languageCode,
-                               m_program.folders.localFolder())) {
-            loader.usePrefetched(std::move(*taken));
+                               m_program.folders.localFolder(), &stamp)) {
+            loader.usePrefetched(std::move(*taken), stamp);
         }
     }
     CollectionLoadResult result = loader.LoadCollection(m_program.settings.collectionPath);
@@ -130,6 +141,7 @@ void TForm2::LaadVerzameling() {
         return;
     }
     m_program.collectionLoaded = true;
+    watchCollection();
     setCollectionCommandsEnabled(true);
     gridModel->clear();
     gridModel->appendRows(std::move(result.rows));
@@ -308,6 +320,7 @@ void TForm2::clearCollection() {
     }
     LabelGevonden->clear();
     m_search.clear();
+    watchCollection(); // no collection: nothing is watched
     // An order moved in the closed collection has nothing left to be stored in.
     setOrderControlsEnabled(false);
     m_program.selectedCollectionCoin.reset();
@@ -381,23 +394,34 @@ void TForm2::moveSelected(int step) {
 }
 
 void TForm2::SpeedButtonSaveVolgordeClick() {
-    if (!m_program.prompter.question(m_program.Vertaal(u"Huidige volgorde opslaan?"_qs))) {
+    // The numbers name the records of the file the list was read from.
+    if (!collectionStillShown()) {
         return;
     }
-    setOrderControlsEnabled(false);
+    const std::optional<FileStamp> shown = m_program.collection.fileStamp;
     QList<int> numbers;
     const int rows = std::min(gridModel->rowCount(), m_program.collection.coinCount);
     for (int r = 0; r < rows; ++r) {
         numbers << gridModel->row(r).number;
     }
+    if (!m_program.prompter.question(m_program.Vertaal(u"Huidige volgorde opslaan?"_qs))) {
+        return;
+    }
+    setOrderControlsEnabled(false);
     CollectionFile file(m_program.settings.collectionPath,
                         [this](const QString& t) { return m_program.Vertaal(t); });
+    file.requireState(shown);
     const SaveResult saved = file.ReorderCoins(numbers);
+    if (saved.changedOnDisk) {
+        reloadChangedCollection();
+        return;
+    }
     if (!saved) {
         m_program.prompter.information(saved.error);
         setOrderControlsEnabled(true);
         return;
     }
+    m_program.collection.fileStamp = file.knownState();
     QList<int> renumbered(rows);
     std::iota(renumbered.begin(), renumbered.end(), 1);
     gridModel->setNumbers(renumbered);
@@ -419,7 +443,8 @@ void TForm2::SpeedButtonAddCoinClick() {
 }
 
 void TForm2::SpeedButtonEditMuntClick() {
-    if (selectedRow() < 0) {
+    // The editor is filled from the selected coin: it must be the coin the file holds.
+    if (selectedRow() < 0 || !collectionStillShown()) {
         return;
     }
     m_form1.MuntbijvoegenCollectie(u"EDIT-MUNT"_qs);
@@ -431,19 +456,31 @@ void TForm2::SpeedButton1Click() {
     if (row < 0) {
         return;
     }
+    // The number names the coin in the file the list was read from; the question is asked
+    // of that file, and while it is open another program may change it.
+    if (!collectionStillShown()) {
+        return;
+    }
+    const int number = gridModel->row(row).number;
+    const std::optional<FileStamp> shown = m_program.collection.fileStamp;
     if (!m_program.prompter.question(m_program.Vertaal(u"Geselecteerde munt verwijderen?"_qs))) {
         return;
     }
     const QString& path = m_program.settings.collectionPath;
     if (QFileInfo(path).isFile()) {
-        const int number = gridModel->row(row).number;
         CollectionFile file(path, [this](const QString& t) { return m_program.Vertaal(t); });
+        file.requireState(shown);
         const bool renumber = m_program.settings.renumberOnDelete;
         const RemoveResult removed = file.RemoveCoin(number, renumber);
+        if (removed.result.changedOnDisk) {
+            reloadChangedCollection();
+            return;
+        }
         if (!removed.result) {
             m_program.prompter.information(removed.result.error);
             return;
         }
+        m_program.collection.fileStamp = file.knownState();
         gridModel->removeRowAt(row);
         m_program.collection.coinCount -= 1;
         if (const auto value = parseDecimal(removed.removed.catalogueValue)) {
