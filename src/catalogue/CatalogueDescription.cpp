@@ -1,7 +1,6 @@
 // Finding and keeping the description sections of a catalogue file.
 #include "CatalogueDescription.h"
 
-
 namespace numarium {
 
 void DescriptionScanner::feedSlow(QByteArrayView line, bool cut) {
