@@ -182,8 +182,11 @@ CatalogueReconciler::StampPass CatalogueReconciler::runStampPass(const QString& 
 SaveResult CatalogueReconciler::Relink(const QString& collectionPath, const QString& oldName,
                                        const QString& newName) {
     CollectionRewrite rewrite(collectionPath, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     const QByteArray newLink = newName.toUtf8();
     const QByteArray newStamp = newLink + ';' + RelinkedDate;
@@ -209,8 +212,11 @@ SaveResult CatalogueReconciler::Relink(const QString& collectionPath, const QStr
 
 SaveResult CatalogueReconciler::Unlink(const QString& collectionPath, const QString& oldName) {
     CollectionRewrite rewrite(collectionPath, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     const QByteArray oldBytes = oldName.toUtf8();
     CollectionPiece piece;
@@ -261,8 +267,11 @@ SaveResult CatalogueReconciler::refreshStamps(const QString& collectionPath,
         return {};
     }
     CollectionRewrite rewrite(collectionPath, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     QList<QByteArray> stampLines;
     CollectionPiece piece;
@@ -281,8 +290,11 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
                                                double collectionRate) {
     ReconcileResult out;
     CollectionRewrite rewrite(collectionPath, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        out.result = SaveResult::failure(rewrite.error());
+        out.result = rewrite.failure();
         return out;
     }
     int changes = 0;

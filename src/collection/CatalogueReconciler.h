@@ -7,6 +7,7 @@
 
 #include "catalogue/CatalogueCoin.h"
 #include "catalogue/Translator.h"
+#include "core/FileStamp.h"
 #include "core/SafeSave.h"
 
 #include <QByteArray>
@@ -42,6 +43,15 @@ public:
     // displayRate is the factor the looked-up prices carry (DisplayRate).
     CatalogueReconciler(Prompter& prompter, Translator translate, QString catalogueFolder,
                         CatalogueCoinLookup lookup, double displayRate);
+
+    // For rewrites on behalf of a window: they happen only while the file is still in
+    // this state, the one the window read (see CollectionRewrite::requireState); each
+    // rewrite that succeeds moves it on to the file it wrote.
+    void requireState(std::optional<FileStamp> state) {
+        m_checkState = true;
+        m_state = std::move(state);
+    }
+    const std::optional<FileStamp>& knownState() const { return m_state; }
 
     // The whole run on one collection: the stamp pass with its questions, then the value
     // pass when the user accepted new values, otherwise the stamp refresh. Nothing happens
@@ -82,6 +92,8 @@ private:
     QString m_catalogueFolder;
     CatalogueCoinLookup m_lookup;
     double m_displayRate;
+    bool m_checkState = false;
+    std::optional<FileStamp> m_state;
 };
 
 } // namespace numarium

@@ -11,6 +11,14 @@ double valueOrZero(const QString& text) {
     return parseDecimal(text).value_or(0.0);
 }
 
+// The editor writes what the collection window showed: a file changed since it was read
+// is not written (see CollectionFile::requireState). A state without a stamp read no file.
+void guard(CollectionFile& file, const CollectionState& state) {
+    if (state.fileStamp) {
+        file.requireState(state.fileStamp);
+    }
+}
+
 } // namespace
 
 CollectionRow CoinEditorSave::row(int number, const CollectionCoin& fields,
@@ -35,11 +43,13 @@ CoinEditorSaveResult CoinEditorSave::addCoins(CollectionState& state, const QStr
     CoinEditorSaveResult out;
     const int count = CollectionFile::coinCountFromText(countText);
     CollectionFile file(path, translate);
+    guard(file, state);
     const AppendResult appended = file.AppendCoins(fields, count, link, stamp, state.maxCoinNumber);
     out.result = appended.result;
     if (!out.result) {
         return out;
     }
+    state.fileStamp = file.knownState();
     for (int number = appended.firstNumber; number <= appended.lastNumber; ++number) {
         out.rows.append(row(number, fields, gradeText));
     }
@@ -58,10 +68,12 @@ CoinEditorSaveResult CoinEditorSave::replaceCoin(CollectionState& state, const Q
                                                  bool keepStoredNotes) {
     CoinEditorSaveResult out;
     CollectionFile file(path, translate);
+    guard(file, state);
     out.result = file.ReplaceCoin(number, fields, keepStoredNotes);
     if (!out.result) {
         return out;
     }
+    state.fileStamp = file.knownState();
     state.totalCatalogueValue =
         state.totalCatalogueValue - valueOrZero(oldValue) + valueOrZero(fields.catalogueValue);
     out.rows.append(row(number, fields, gradeText));

@@ -1,7 +1,9 @@
 // What the coin editor's OK does to the open collection: new coins appended, or one coin
 // replaced, together with the collection's figures and the list rows that follow. The
 // figures change only when the file did, so a refused or failed save leaves everything as
-// it was.
+// it was. When the state holds the stamp of the file as the window read it, nothing is
+// written to a file another program changed since (result.changedOnDisk), and a save moves
+// the stamp on to the file it wrote.
 #pragma once
 
 #include "CatalogueStamp.h"

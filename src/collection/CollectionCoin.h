@@ -38,6 +38,12 @@ struct CollectionCoin {
     QStringList notes;
 
     bool operator==(const CollectionCoin&) const = default;
+    // The same coin as the file describes it, whatever number its record has now.
+    bool sameContent(const CollectionCoin& other) const {
+        CollectionCoin renumbered = other;
+        renumbered.number = number;
+        return *this == renumbered;
+    }
 };
 
 } // namespace numarium

@@ -96,8 +96,11 @@ SaveResult CollectionFile::RewriteCollectionHeader(const QString& owner, const Q
         return SaveResult::failure(notFoundText());
     }
     CollectionRewrite rewrite(m_path, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     int replaced = 0;
     CollectionPiece piece;
@@ -156,8 +159,11 @@ AppendResult CollectionFile::AppendCoins(const CollectionCoin& fields, int count
     }
     count = std::max(count, 1);
     CollectionRewrite rewrite(m_path, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        out.result = SaveResult::failure(rewrite.error());
+        out.result = rewrite.failure();
         return out;
     }
     int highest = std::max(maxCoinNumber, 0);
@@ -226,8 +232,11 @@ SaveResult CollectionFile::ReplaceCoin(int number, const CollectionCoin& fields,
         return SaveResult::failure(notFoundText());
     }
     CollectionRewrite rewrite(m_path, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     bool replaced = false;
     CollectionPiece piece;
@@ -268,8 +277,11 @@ RemoveResult CollectionFile::RemoveCoin(int number, bool renumber) {
         return out;
     }
     CollectionRewrite rewrite(m_path, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        out.result = SaveResult::failure(rewrite.error());
+        out.result = rewrite.failure();
         return out;
     }
     bool removed = false;
@@ -316,8 +328,11 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
         return SaveResult::failure(notFoundText());
     }
     CollectionRewrite rewrite(m_path, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     RecordReorder reorder(rewrite, numbers, QFileInfo(m_path).size());
     bool inBody = false;
@@ -355,6 +370,27 @@ std::optional<CollectionCoin> CollectionFile::FindCoin(int number, QString* erro
         *error = m_path + u": "_qs + scanner.errorString();
     }
     return std::nullopt;
+}
+
+std::optional<int> CollectionFile::FindCoinByContent(const CollectionCoin& coin) const {
+    CollectionScanner scanner(m_path);
+    if (!scanner.isOpen()) {
+        return std::nullopt;
+    }
+    std::optional<int> first;
+    CollectionPiece piece;
+    while (scanner.next(piece)) {
+        if (piece.kind != Kind::Record || (first && piece.number != coin.number)) {
+            continue;
+        }
+        if (CollectionRecord::parse(piece).sameContent(coin)) {
+            if (piece.number == coin.number) {
+                return piece.number;
+            }
+            first = piece.number;
+        }
+    }
+    return scanner.failed() ? std::nullopt : first;
 }
 
 } // namespace numarium

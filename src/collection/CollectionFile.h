@@ -6,6 +6,7 @@
 #include "CatalogueStamp.h"
 #include "CollectionCoin.h"
 #include "catalogue/Translator.h"
+#include "core/FileStamp.h"
 #include "core/SafeSave.h"
 
 #include <QHash>
@@ -31,6 +32,15 @@ struct RemoveResult {
 class CollectionFile final {
 public:
     explicit CollectionFile(QString path, Translator translate = {});
+
+    // For rewrites on behalf of a window: they happen only while the file is still in
+    // this state, the one the window read (see CollectionRewrite::requireState); each
+    // rewrite that succeeds moves it on to the file it wrote.
+    void requireState(std::optional<FileStamp> state) {
+        m_checkState = true;
+        m_state = std::move(state);
+    }
+    const std::optional<FileStamp>& knownState() const { return m_state; }
 
     const QString& path() const { return m_path; }
 
@@ -71,6 +81,10 @@ public:
     // The first record with this number. Nothing when there is none or the file cannot be
     // read (then error says why).
     std::optional<CollectionCoin> FindCoin(int number, QString* error = nullptr) const;
+    // The number of the record that holds this coin (sameContent): coin's own number when
+    // that record still does, otherwise the first such record in the file. Nothing when no
+    // record does or the file cannot be read.
+    std::optional<int> FindCoinByContent(const CollectionCoin& coin) const;
 
 private:
     QString Vertaal(QStringView dutch) const { return translated(m_translate, dutch.toString()); }
@@ -79,6 +93,8 @@ private:
 
     QString m_path;
     Translator m_translate;
+    bool m_checkState = false;
+    std::optional<FileStamp> m_state;
 };
 
 } // namespace numarium

@@ -139,7 +139,11 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
     QString error;
     std::optional<CollectionContents> contents = std::exchange(m_prefetched, std::nullopt);
     const bool readAhead = contents.has_value();
+    // The state of the file this pass reads, taken before the reading: a change made while
+    // it reads leaves the two different, and the next operation then reads the file anew.
+    std::optional<FileStamp> stamp = std::exchange(m_prefetchedStamp, std::nullopt);
     if (!contents) {
+        stamp = FileStamp::of(path);
         contents = CollectionReader::read(path, translator(), {}, &error);
     }
     if (!contents) {
@@ -157,6 +161,7 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
     state.coinCount = contents->coinCount;
     state.maxCoinNumber = contents->maxCoinNumber;
     state.totalCatalogueValue = contents->totalCatalogueValue;
+    state.fileStamp = stamp;
     // Moved, not shared: a shared list is copied row by row by the first write access,
     // which showed as a fifth of a large load in the profile.
     result.rows = std::move(contents->rows);
@@ -186,7 +191,15 @@ CollectionLoader::Pass CollectionLoader::loadOnce(const QString& path,
 
     CatalogueReconciler reconciler(m_prompter, translator(), m_env.catalogueFolder, m_env.lookup,
                                    m_env.displayRate);
+    // The questions of the check are asked of the file as read; while they are open
+    // another program may change it, and then nothing is written on their strength.
+    reconciler.requireState(stamp);
     const ReconcileResult reconciled = reconciler.Reconcile(path, state.rate, &contents->catalogue);
+    if (reconciled.result.changedOnDisk) {
+        m_prompter.information(reconciled.result.error);
+        return Pass::LoadAgain;
+    }
+    state.fileStamp = reconciler.knownState();
     if (!reconciled.result) {
         // The list is loaded; only the catalogue check could not be written.
         result.error = reconciled.result.error;

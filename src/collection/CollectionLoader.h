@@ -41,7 +41,11 @@ public:
     CollectionLoadResult LoadCollection(const QString& path);
     // The file's contents as already read (see CollectionPrefetch), taken by the next load
     // instead of reading the file; a load that runs again after a conversion reads it anew.
-    void usePrefetched(CollectionContents contents) { m_prefetched = std::move(contents); }
+    // stamp is the state of the file they were read from.
+    void usePrefetched(CollectionContents contents, std::optional<FileStamp> stamp) {
+        m_prefetched = std::move(contents);
+        m_prefetchedStamp = std::move(stamp);
+    }
 
     // The rows of the records that pass the filter, in file order. Empty when the file
     // does not exist.
@@ -71,6 +75,7 @@ private:
     Dictionary& m_dictionary;
     CollectionEnvironment m_env;
     std::optional<CollectionContents> m_prefetched;
+    std::optional<FileStamp> m_prefetchedStamp;
 };
 
 } // namespace numarium

@@ -68,7 +68,8 @@ CollectionPrefetch::ofCollectionOpenedAtStart(const QString& programFilePath,
 
 std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,
                                                            const QString& languageCode,
-                                                           const QString& localFolder) {
+                                                           const QString& localFolder,
+                                                           std::optional<FileStamp>* stamp) {
     if (!m_read.valid()) {
         return std::nullopt;
     }
@@ -77,6 +78,9 @@ std::optional<CollectionContents> CollectionPrefetch::take(const QString& path,
         localFolder != read.target.localFolder || !read.stamp ||
         FileStamp::of(path) != read.stamp) {
         return std::nullopt;
+    }
+    if (stamp != nullptr) {
+        *stamp = read.stamp;
     }
     return std::move(read.contents);
 }

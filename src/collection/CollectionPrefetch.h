@@ -51,9 +51,11 @@ public:
 
     // What was read, when it was this file in this language (of this language folder) and
     // the file has not changed since; empty otherwise. Waits for the reading to end. Hands
-    // the contents out once.
+    // the contents out once, and with them (when asked) the state of the file they were
+    // read from.
     std::optional<CollectionContents> take(const QString& path, const QString& languageCode,
-                                           const QString& localFolder);
+                                           const QString& localFolder,
+                                           std::optional<FileStamp>* stamp = nullptr);
 
 private:
     struct Read {

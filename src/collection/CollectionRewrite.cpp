@@ -1,6 +1,7 @@
 #include "CollectionRewrite.h"
 
 #include "CollectionBackups.h"
+#include "core/FileLock.h"
 #include "core/LinkTarget.h"
 
 #include <QDir>
@@ -20,6 +21,25 @@ QString targetOf(const QString& path) {
 CollectionRewrite::CollectionRewrite(const QString& path, Translator translate)
     : m_path(targetOf(path)), m_translate(std::move(translate)) {}
 
+// The new file is dropped before the lock is released.
+CollectionRewrite::~CollectionRewrite() {
+    m_writer.reset();
+    m_scanner.reset();
+    m_lock.reset();
+}
+
+QString CollectionRewrite::changedText(const Translator& translate) {
+    return translated(
+        translate,
+        u"De verzameling is intussen gewijzigd en opnieuw ingelezen. Probeer opnieuw."_qs);
+}
+
+SaveResult CollectionRewrite::failure() const {
+    SaveResult result = SaveResult::failure(m_error);
+    result.changedOnDisk = m_changed;
+    return result;
+}
+
 bool CollectionRewrite::next(CollectionPiece& piece) {
     if (!m_error.isEmpty() || !m_scanner->next(piece)) {
         return false;
@@ -33,6 +53,14 @@ bool CollectionRewrite::next(CollectionPiece& piece) {
 }
 
 bool CollectionRewrite::begin() {
+    // Without a lock (a folder that cannot be locked) the rewrite goes on as a single copy
+    // of the program always could.
+    m_lock = std::make_unique<FileLock>(m_path);
+    if (m_known != nullptr && FileStamp::of(m_path) != *m_known) {
+        m_changed = true;
+        m_error = changedText(m_translate);
+        return false;
+    }
     m_scanner = std::make_unique<CollectionScanner>(m_path);
     if (!m_scanner->isOpen()) {
         m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
@@ -110,7 +138,8 @@ SaveResult CollectionRewrite::finish() {
         if (m_writer) {
             m_writer->cancel();
         }
-        return SaveResult::failure(m_error);
+        m_lock.reset();
+        return failure();
     }
     flushOut();
     // The file as it was is kept before it is replaced; without that copy it stays as it is.
@@ -118,6 +147,7 @@ SaveResult CollectionRewrite::finish() {
     if (const SaveResult kept = backups.keep(); !kept) {
         m_writer->cancel();
         m_error = kept.error;
+        m_lock.reset();
         return kept;
     }
     const SaveResult result = m_writer->commit();
@@ -125,7 +155,11 @@ SaveResult CollectionRewrite::finish() {
         // The version taken is the file as it still is: undo would change nothing.
         backups.dropLastKept();
         m_error = result.error;
+    } else if (m_known != nullptr) {
+        // Taken while the lock is still held: this is the file this rewrite wrote.
+        *m_known = FileStamp::of(m_path);
     }
+    m_lock.reset();
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CollectionCoin.h"
 #include "CollectionRow.h"
+#include "core/FileStamp.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,9 @@ struct CollectionState {
     int coinCount = 0;
     int maxCoinNumber = 0;
     double totalCatalogueValue = 0;
+    // The state of the file when it was last read (or written by this program): an
+    // operation on what the window shows only acts while the file is still in it.
+    std::optional<FileStamp> fileStamp;
 
     // "Haldervin's Coin Collector: " + owner + " - " + description
     QString windowTitle() const;

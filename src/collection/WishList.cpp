@@ -33,6 +33,8 @@ QString WishList::entryProblem(QByteArrayView entry) const {
 
 WishListRead WishList::ReadWishList() const {
     WishListRead out;
+    // Taken before the reading: a change made meanwhile makes the state differ later on.
+    out.stamp = FileStamp::of(m_path);
     CollectionScanner scanner(m_path);
     if (!scanner.isOpen()) {
         out.result = SaveResult::failure(QFileInfo(m_path).exists()
@@ -65,8 +67,11 @@ SaveResult WishList::InsertWishListEntry(const WishListEntry& entry) {
         return SaveResult::failure(Vertaal(u"Geen verzameling gevonden of geopend."));
     }
     CollectionRewrite rewrite(m_path, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     bool inserted = false;
     CollectionPiece piece;
@@ -102,8 +107,11 @@ SaveResult WishList::RewriteWishList(const QList<QByteArray>& entries) {
         return SaveResult::failure(Vertaal(u"Geen verzameling gevonden of geopend."));
     }
     CollectionRewrite rewrite(m_path, m_translate);
+    if (m_checkState) {
+        rewrite.requireState(&m_state);
+    }
     if (!rewrite.begin()) {
-        return SaveResult::failure(rewrite.error());
+        return rewrite.failure();
     }
     bool written = false;
     CollectionPiece piece;

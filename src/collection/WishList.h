@@ -3,10 +3,12 @@
 #pragma once
 
 #include "catalogue/Translator.h"
+#include "core/FileStamp.h"
 #include "core/SafeSave.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace numarium {
 
@@ -20,11 +22,22 @@ struct WishListRead {
     // UTF-8, and one that is not must survive a rewrite of the list untouched.
     QList<QByteArray> rawEntries;
     bool hasMark = false; // the file has its "<WENSLIJST>" line
+    // The state of the file the list was read from, for requireState.
+    std::optional<FileStamp> stamp;
 };
 
 class WishList final {
 public:
     explicit WishList(QString collectionPath, Translator translate = {});
+
+    // For rewrites on behalf of a window: they happen only while the file is still in
+    // this state, the one the window read (see CollectionRewrite::requireState); each
+    // rewrite that succeeds moves it on to the file it wrote.
+    void requireState(std::optional<FileStamp> state) {
+        m_checkState = true;
+        m_state = std::move(state);
+    }
+    const std::optional<FileStamp>& knownState() const { return m_state; }
 
     // The entries in file order.
     WishListRead ReadWishList() const;
@@ -47,6 +60,8 @@ private:
 
     QString m_path;
     Translator m_translate;
+    bool m_checkState = false;
+    std::optional<FileStamp> m_state;
 };
 
 } // namespace numarium

@@ -53,7 +53,9 @@ ProcessResult QtProcessRunner::run(const QString& program, const QStringList& ar
     result.started = true;
     QElapsedTimer clock;
     clock.start();
-    // Wait in short steps so the windows keep repainting while the program runs.
+    // Wait in short steps so the windows keep repainting while the program runs. What the
+    // user does meanwhile waits: a command started now would act in the middle of this one
+    // (a second update deleting the files of the first).
     while (!process.waitForFinished(50)) {
         if (process.state() == QProcess::NotRunning) {
             break;
@@ -65,7 +67,7 @@ ProcessResult QtProcessRunner::run(const QString& program, const QStringList& ar
             result.error = u"time limit reached"_qs;
             break;
         }
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     if (process.exitStatus() == QProcess::CrashExit) {
         result.error = process.errorString();

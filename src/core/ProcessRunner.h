@@ -23,7 +23,8 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) {
         return startDetached(program, arguments, nullptr);
     }
-    // Runs the program and waits until it ends, keeping the user interface alive meanwhile.
+    // Runs the program and waits until it ends. The windows keep painting meanwhile, but
+    // the user's input is held back until it has ended.
     virtual ProcessResult runAndWait(const QString& program, const QStringList& arguments,
                                      const QString& workingFolder = QString()) = 0;
     // The same, but a program still running after timeoutMs is ended and reported as

@@ -12,6 +12,9 @@ namespace numarium {
 struct SaveResult {
     bool ok = true;
     QString error; // the system's reason when ok is false
+    // Nothing was done because the file is no longer in the state its reader saw: another
+    // program changed it in the meantime.
+    bool changedOnDisk = false;
 
     static SaveResult failure(QString why) { return {false, std::move(why)}; }
     explicit operator bool() const { return ok; }

@@ -209,18 +209,26 @@ void UpdateRun::compare() {
     }
 
     // Catalogues, up to "#CLUBS".
+    const qsizetype cataloguesFrom = local.indexOf("#CATALOGUSSEN") + 1;
+    const qsizetype cataloguesTo = local.indexOf("#CLUBS");
+    const QList<QByteArray> localCatalogues =
+        cataloguesFrom > 0 && cataloguesTo >= cataloguesFrom
+            ? local.mid(cataloguesFrom, cataloguesTo - cataloguesFrom)
+            : QList<QByteArray>();
     QByteArray last = next();
     while (last != "#CLUBS" && !atEnd()) {
         const QByteArray s = next();
         last = s;
-        const QByteArray n = catalogueName(s);
-        if (!isUsableServerName(n)) {
+        if (!isUsableCatalogueLine(s)) {
             continue;
         }
+        const QByteArray n = catalogueName(s);
         const QString name = QString::fromUtf8(n);
         bool matched = false;
-        for (const QByteArray& l : local) {
-            if (!l.contains(n)) {
+        // Only the local line of this very catalogue: a name found inside another line
+        // ("d." in "Nederland.enc", or in a directory's line) would take that file for it.
+        for (const QByteArray& l : localCatalogues) {
+            if (!isLocalCatalogueLine(l, n)) {
                 continue;
             }
             matched = true;
@@ -230,7 +238,7 @@ void UpdateRun::compare() {
                 ChangedCatalogue(name);
             }
         }
-        if (!matched && s.contains(".enc")) {
+        if (!matched) {
             NewCatalogue(name);
         }
     }

@@ -36,6 +36,28 @@ QByteArray catalogueName(QByteArrayView serverLine) {
     return dot < 0 ? QByteArray() : serverLine.first(dot + 1).toByteArray();
 }
 
+namespace {
+// Whether line goes on after name with "enc" and then ";" or its end.
+bool namesEncFile(QByteArrayView line, QByteArrayView name) {
+    if (!line.startsWith(name)) {
+        return false;
+    }
+    const QByteArrayView rest = line.sliced(name.size());
+    return rest == "enc" || rest.startsWith("enc;");
+}
+} // namespace
+
+bool isUsableCatalogueLine(QByteArrayView serverLine) {
+    const QByteArray name = catalogueName(serverLine);
+    // A name that is only its dot (".enc;1", "..evil.enc") would be found in every line of
+    // the local list, and "/.enc" is no catalogue to fetch.
+    return name.size() > 1 && isUsableServerName(name) && namesEncFile(serverLine, name);
+}
+
+bool isLocalCatalogueLine(QByteArrayView localLine, QByteArrayView catalogueName) {
+    return namesEncFile(localLine, catalogueName);
+}
+
 QByteArray languageFileName(QByteArrayView serverLine) {
     const qsizetype semicolon = serverLine.indexOf(';');
     return (semicolon < 0 ? serverLine : serverLine.first(semicolon)).toByteArray();

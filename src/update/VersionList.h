@@ -16,6 +16,14 @@ QList<QByteArray> splitTextLines(QByteArrayView text);
 
 // The catalogue name of a server line: up to and including its first "." (empty without).
 QByteArray catalogueName(QByteArrayView serverLine);
+// Whether a line of the server's catalogue section names a catalogue the update may use:
+// its catalogue name passes isUsableServerName, has something before its dot, and is
+// followed by "enc" and a ";" or the end of the line, so that the line names a ".enc" file.
+bool isUsableCatalogueLine(QByteArrayView serverLine);
+// Whether a line of the local list is the line of the catalogue with this catalogue name:
+// the file name it starts with is that name followed by "enc".
+bool isLocalCatalogueLine(QByteArrayView localLine, QByteArrayView catalogueName);
+
 // The language file name of a server line: up to its first ";" (the whole line without).
 QByteArray languageFileName(QByteArrayView serverLine);
 // The language code of a language file name: everything after its first ".".

@@ -432,6 +432,13 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Ending the program would cut the update off between its downloads and its script.
+    if (m_program.updateRunning) {
+        event->ignore();
+        m_program.prompter.information(
+            Vertaal(u"Het programma kan niet sluiten zolang de update bezig is."_qs));
+        return;
+    }
     if (!m_closed) {
         m_closed = true;
         FormClose();

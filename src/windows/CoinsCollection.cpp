@@ -122,11 +122,25 @@ void TForm1::PopUpWenslijstClick() {
     }
     const Translator translate = [this](const QString& dutch) { return Vertaal(dutch); };
     WishList wishList(path, translate);
+    // Inserting names no coin, but the collection window must still tell this program's own
+    // change from another program's: it is made only to the file that window read.
+    const bool shown = m_form2 != nullptr && m_program.collectionLoaded &&
+                       m_program.collection.fileStamp.has_value();
+    if (shown) {
+        wishList.requireState(m_program.collection.fileStamp);
+    }
     const SaveResult saved = wishList.InsertWishListEntry(
         catalogueWishEntry(m_program.catalogue.currentCoin, translate));
+    if (saved.changedOnDisk) {
+        m_form2->reloadChangedCollection();
+        return;
+    }
     if (!saved) {
         m_program.prompter.information(saved.error);
         return;
+    }
+    if (shown) {
+        m_program.collection.fileStamp = wishList.knownState();
     }
     m_program.prompter.information(Vertaal(u"Munt in wenslijst geplaatst."_qs));
 }

@@ -15,6 +15,7 @@
 
 class QAction;
 class QComboBox;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -204,6 +205,14 @@ public:
     void EditSnelZoekenChange();
     // Whether the list shows fewer coins than the file holds: a filter or a search is on.
     bool listNarrowed() const;
+
+    // CollectieSync.cpp: the file as another program changes it. Whether the file is still
+    // the one the list was read from; when it is not, it is read again (see
+    // reloadChangedCollection) and the command that asked must not act.
+    bool collectionStillShown();
+    // After an operation found the file changed by another program: reads it again as it
+    // was shown and tells the user that nothing was done.
+    void reloadChangedCollection();
     // Captions of every command, label and list title in the user's language.
     void translateCaptions();
 
@@ -225,6 +234,14 @@ private:
     void clearNotes();
     void setOrderControlsEnabled(bool enabled);
     CollectionFilter currentFilter() const;
+    // CollectieSync.cpp. The file and its folder are watched while a collection is open.
+    void watchCollection();
+    void collectionFileChanged();
+    enum class KeptSelection { None, Kept, Gone };
+    // Reads the file again, keeping the filters, the search, the sorted column and the
+    // selected coin, which is found by its content (its number may have changed). Gone:
+    // the file no longer holds that coin, or the list no longer shows it.
+    KeptSelection reloadKeepingView();
 
     Program& m_program;
     TForm1& m_form1;
@@ -235,6 +252,11 @@ private:
     void showSortedColumn(int column);
     int m_sortedColumn = -1;
     std::unique_ptr<ColumnWidths> m_columnWidths;
+    QFileSystemWatcher* m_watcher = nullptr;
+    // A load asks questions, during which the file may change again: that change is
+    // taken up when the load is over.
+    bool m_loading = false;
+    bool m_changedWhileLoading = false;
 };
 
 } // namespace numarium

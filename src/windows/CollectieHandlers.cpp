@@ -1,5 +1,5 @@
-// The collection window's commands: loading and filtering the list, the details panel,
-// sorting, moving and storing the order, removing coins and the mode switches.
+// The collection window's commands: loading and filtering the list, the details panel and
+// the mode switches (the changes to the file are in CollectieChanges.cpp).
 #include "Coins.h"
 #include "Collectie.h"
 #include "CollectionGridModel.h"
@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <limits>
@@ -112,16 +113,26 @@ void TForm2::ButtonHeleTekstClick() {
 }
 
 void TForm2::LaadVerzameling() {
+    // A change of the file while the load asks its questions is taken up afterwards.
+    m_loading = true;
+    const auto done = qScopeGuard([this] {
+        m_loading = false;
+        if (std::exchange(m_changedWhileLoading, false)) {
+            QMetaObject::invokeMethod(
+                this, [this] { collectionFileChanged(); }, Qt::QueuedConnection);
+        }
+    });
     CollectionLoader loader(m_program.prompter, m_program.dictionary,
                             CollectionEnvironment::from(m_program.settings, m_program.displayRate,
                                                         m_program.folders.catalogueFolder(),
                                                         catalogueLookup()));
     // The collection opened at start was read while the windows were built.
     if (const auto prefetch = std::exchange(m_program.collectionPrefetch, nullptr)) {
+        std::optional<FileStamp> stamp;
         if (auto taken =
                 prefetch->take(m_program.settings.collectionPath, m_program.settings.languageCode,
-                               m_program.folders.localFolder())) {
-            loader.usePrefetched(std::move(*taken));
+                               m_program.folders.localFolder(), &stamp)) {
+            loader.usePrefetched(std::move(*taken), stamp);
         }
     }
     CollectionLoadResult result = loader.LoadCollection(m_program.settings.collectionPath);
@@ -147,6 +158,7 @@ void TForm2::LaadVerzameling() {
         return;
     }
     m_program.collectionLoaded = true;
+    watchCollection();
     setCollectionCommandsEnabled(true);
     gridModel->clear();
     gridModel->appendRows(std::move(result.rows));
@@ -330,6 +342,8 @@ void TForm2::clearCollection() {
     }
     LabelGevonden->clear();
     m_search.clear();
+    watchCollection(); // no collection: nothing is watched
+    m_program.collection.fileStamp.reset();
     // An order moved in the closed collection has nothing left to be stored in.
     setOrderControlsEnabled(false);
     m_program.selectedCollectionCoin.reset();
@@ -376,115 +390,6 @@ void TForm2::MenuItemDetailsClick() {
         PanelDetails->show();
         MenuItemDetails->setText(m_program.Vertaal(u"Verberg Details"_qs));
     }
-}
-
-void TForm2::sortOnColumn(int column) {
-    gridModel->sortByColumnText(column);
-    showSortedColumn(column);
-}
-
-void TForm2::setOrderControlsEnabled(bool enabled) {
-    SpeedButtonSaveVolgorde->setEnabled(enabled);
-    MenuItemVolgordeOpslaan1->setEnabled(enabled);
-    MenuItemVolgordeOpslaan2->setEnabled(enabled);
-}
-
-void TForm2::moveSelected(int step) {
-    const int row = selectedRow();
-    const int target = row + step;
-    if (row < 0 || target < 0 || target >= gridModel->rowCount()) {
-        return;
-    }
-    gridModel->moveRow(row, target);
-    selectRow(target);
-    if (AllFiltersOff) {
-        setOrderControlsEnabled(true);
-    }
-}
-
-void TForm2::SpeedButtonSaveVolgordeClick() {
-    if (!m_program.prompter.question(m_program.Vertaal(u"Huidige volgorde opslaan?"_qs))) {
-        return;
-    }
-    setOrderControlsEnabled(false);
-    QList<int> numbers;
-    const int rows = std::min(gridModel->rowCount(), m_program.collection.coinCount);
-    for (int r = 0; r < rows; ++r) {
-        numbers << gridModel->row(r).number;
-    }
-    CollectionFile file(m_program.settings.collectionPath,
-                        [this](const QString& t) { return m_program.Vertaal(t); });
-    const SaveResult saved = file.ReorderCoins(numbers);
-    if (!saved) {
-        m_program.prompter.information(saved.error);
-        setOrderControlsEnabled(true);
-        return;
-    }
-    QList<int> renumbered(rows);
-    std::iota(renumbered.begin(), renumbered.end(), 1);
-    gridModel->setNumbers(renumbered);
-}
-
-void TForm2::SpeedButtonAddCoinClick() {
-    if (m_program.settings.collectionPath.isEmpty()) {
-        m_program.prompter.information(
-            m_program.Vertaal(u"Gelieve eerst een verzameling te openen."_qs));
-        return;
-    }
-    m_form1.MuntbijvoegenCollectie(u"NIEUW-EIGEN"_qs);
-    if (gridModel->rowCount() == 1) {
-        selectRow(0);
-    }
-    if (gridModel->rowCount() > 0) {
-        StringGrid1Click();
-    }
-}
-
-void TForm2::SpeedButtonEditMuntClick() {
-    if (selectedRow() < 0) {
-        return;
-    }
-    m_form1.MuntbijvoegenCollectie(u"EDIT-MUNT"_qs);
-    StringGrid1Click();
-}
-
-void TForm2::SpeedButton1Click() {
-    const int row = selectedRow();
-    if (row < 0) {
-        return;
-    }
-    if (!m_program.prompter.question(m_program.Vertaal(u"Geselecteerde munt verwijderen?"_qs))) {
-        return;
-    }
-    const QString& path = m_program.settings.collectionPath;
-    if (QFileInfo(path).isFile()) {
-        const int number = gridModel->row(row).number;
-        CollectionFile file(path, [this](const QString& t) { return m_program.Vertaal(t); });
-        const bool renumber = m_program.settings.renumberOnDelete;
-        const RemoveResult removed = file.RemoveCoin(number, renumber);
-        if (!removed.result) {
-            m_program.prompter.information(removed.result.error);
-            return;
-        }
-        gridModel->removeRowAt(row);
-        m_program.collection.coinCount -= 1;
-        if (const auto value = parseDecimal(removed.removed.catalogueValue)) {
-            m_program.collection.totalCatalogueValue -= *value;
-        }
-        if (renumber) {
-            QList<int> numbers;
-            numbers.reserve(gridModel->rowCount());
-            for (int r = 0; r < gridModel->rowCount(); ++r) {
-                const int old = gridModel->row(r).number;
-                numbers << removed.newNumbers.value(old, old);
-            }
-            gridModel->setNumbers(numbers);
-        }
-        if (gridModel->rowCount() > 0) {
-            selectRow(std::min(row, gridModel->rowCount() - 1));
-        }
-    }
-    StringGrid1Click();
 }
 
 void TForm2::showEvent(QShowEvent* event) {

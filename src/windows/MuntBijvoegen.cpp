@@ -246,6 +246,11 @@ void TFormMuntBijvoegen::saveNew() {
     const CoinEditorSaveResult saved = CoinEditorSave::addCoins(
         m_program.collection, m_program.settings.collectionPath, coin, EditAantalMunten->text(),
         link, stamp, gradeText(), [this](const QString& dutch) { return Vertaal(dutch); });
+    if (saved.result.changedOnDisk) {
+        // The window stays open with what was typed; OK adds it to the file as read now.
+        m_form2.reloadChangedCollection();
+        return;
+    }
     if (!saved.result) {
         m_program.prompter.information(saved.result.error);
         return;
@@ -265,11 +270,24 @@ void TFormMuntBijvoegen::saveEdit() {
         m_program.prompter.information(Vertaal(u"Geen munt geselecteerd"_qs));
         return;
     }
+    // After the file was read anew the selection is the coin found by its content; any
+    // other coin selected since is not the one these fields were filled from.
+    if (!selected->coin.sameContent(m_storedCoin)) {
+        m_program.prompter.information(Vertaal(
+            u"De gekozen munt is niet meer de munt die bewerkt wordt, er is niets gewijzigd."_qs));
+        return;
+    }
     const QString oldValue = selected->coin.catalogueValue;
     const CoinEditorSaveResult saved = CoinEditorSave::replaceCoin(
         m_program.collection, m_program.settings.collectionPath, *number, coinFromFields(),
         oldValue, gradeText(), [this](const QString& dutch) { return Vertaal(dutch); },
         !MemoInfo->document()->isModified());
+    if (saved.result.changedOnDisk) {
+        // The window stays open with the changes typed; OK writes them to the coin as the
+        // file now holds it, or says that it is gone.
+        m_form2.reloadChangedCollection();
+        return;
+    }
     if (!saved.result) {
         m_program.prompter.information(saved.result.error);
         return;

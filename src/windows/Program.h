@@ -87,6 +87,9 @@ public:
     bool collectionLoaded = false;
     // The coin shown in the collection window's details panel.
     std::optional<FetchedCoin> selectedCollectionCoin;
+    // An online update is running. It runs once at a time, and the program is not closed
+    // under its downloads and installation script, except by the update itself.
+    bool updateRunning = false;
     QString editorMode;          // "BIJVOEGEN", "NIEUW" or "EDIT"
     bool dealersOrClubs = false; // false: dealers, true: clubs
 };

@@ -260,4 +260,11 @@ void TFormTaal::SpeedButton1Click() {
     }
 }
 
+void TFormTaal::reject() {
+    if (m_program.updateRunning) {
+        return;
+    }
+    QDialog::reject();
+}
+
 } // namespace numarium

@@ -41,6 +41,8 @@ public:
     void SpeedButton2Click();
     void ButtonUpdate2Click();
     void PageControl1Change() {}
+    // Escape and the window's close button: not while an update runs, which ends by itself.
+    void reject() override;
 
     const QString& currencyAtOpen() const { return m_currencyAtOpen; }
     const QString& languageAtOpen() const { return m_languageAtOpen; }

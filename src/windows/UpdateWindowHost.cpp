@@ -4,8 +4,10 @@
 #include "Coins.h"
 #include "Dialoog.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace numarium {
@@ -38,7 +40,8 @@ void UpdateWindowHost::setProgress(const QString& caption, const QString& text) 
 }
 
 void UpdateWindowHost::processEvents() {
-    QCoreApplication::processEvents();
+    // The windows repaint, but nothing the user does reaches them until the run is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void UpdateWindowHost::clearLines() {
@@ -79,6 +82,8 @@ void UpdateWindowHost::reloadShownCatalogue() {
 }
 
 void UpdateWindowHost::closeMainWindow() {
+    // The update's own last step: the new program takes this one's place.
+    m_form1.program().updateRunning = false;
     m_form1.close();
 }
 
@@ -100,6 +105,17 @@ UpdateSettings updateSettingsOf(const Program& program) {
 UpdateOutcome runOnlineUpdate(TForm1& form1, QPlainTextEdit* memo, QList<QWidget*> buttons,
                               QWidget* hostWindow) {
     Program& program = form1.program();
+    // A second run would delete and write anew the first one's lists and script.
+    if (program.updateRunning) {
+        program.prompter.information(program.Vertaal(u"De update is al bezig."_qs));
+        return {};
+    }
+    program.updateRunning = true;
+    form1.MenuItemUpdates->setEnabled(false);
+    const auto done = qScopeGuard([&program, &form1] {
+        program.updateRunning = false;
+        form1.MenuItemUpdates->setEnabled(true);
+    });
     UpdateWindowHost host(form1, form1.progressWindow(), memo, std::move(buttons), hostWindow);
     UpdateRun run(updateSettingsOf(program), program.prompter, program.runner, host,
                   [&program](const QString& dutch) { return program.Vertaal(dutch); });

@@ -7,7 +7,6 @@
 #include "PrintJob.h"
 #include "Program.h"
 #include "collection/CollectionCsv.h"
-#include "collection/WishList.h"
 #include "collection/WishListPrint.h"
 
 #include <QFileInfo>
@@ -105,9 +104,14 @@ void TFormWensLijst::FormShow() {
     SpeedButtonSluiten->setText(m_program.Vertaal(u"Sluiten"_qs));
     giveMnemonics({SpeedButtonWissen, SpeedButtonUp, SpeedButtonDown, SpeedButtonOpslaan,
                    SpeedButton3, SpeedButtonSluiten});
+    readList();
+}
+
+void TFormWensLijst::readList(const QList<QByteArray>& selected) {
     ListBox1->clear();
     SpeedButtonWissen->setEnabled(false);
     SpeedButtonOpslaan->setEnabled(false);
+    m_readStamp.reset();
 
     const QString& path = m_program.settings.collectionPath;
     if (!QFileInfo(path).isFile()) {
@@ -122,13 +126,42 @@ void TFormWensLijst::FormShow() {
         m_program.prompter.information(read.result.error);
         return;
     }
+    m_readStamp = read.stamp;
     ListBox1->addItems(read.entries);
     // Each entry keeps the file's own bytes: one that is not valid UTF-8 shows with
     // replacement characters, but is written back exactly as it was.
     for (int row = 0; row < ListBox1->count() && row < read.rawEntries.size(); ++row) {
         ListBox1->item(row)->setData(Qt::UserRole, read.rawEntries.at(row));
+        ListBox1->item(row)->setSelected(selected.contains(read.rawEntries.at(row)));
     }
     SpeedButtonWissen->setEnabled(ListBox1->count() > 0);
+}
+
+SaveResult TFormWensLijst::writeList(const QList<QByteArray>& entries) {
+    WishList list(m_program.settings.collectionPath,
+                  [this](const QString& dutch) { return m_program.Vertaal(dutch); });
+    list.requireState(m_readStamp);
+    const SaveResult result = list.RewriteWishList(entries);
+    if (result) {
+        // The collection window read the same file: the change is this program's own.
+        if (m_program.collection.fileStamp && m_program.collection.fileStamp == m_readStamp) {
+            m_program.collection.fileStamp = list.knownState();
+        }
+        m_readStamp = list.knownState();
+    } else if (result.changedOnDisk) {
+        QList<QByteArray> selected;
+        for (int row = 0; row < ListBox1->count(); ++row) {
+            if (ListBox1->item(row)->isSelected()) {
+                selected.append(rawEntry(row));
+            }
+        }
+        readList(selected);
+        m_program.prompter.information(m_program.Vertaal(
+            u"De verzameling is intussen gewijzigd en opnieuw ingelezen. Probeer opnieuw."_qs));
+    } else {
+        m_program.prompter.information(result.error);
+    }
+    return result;
 }
 
 QByteArray TFormWensLijst::rawEntry(int row) const {
@@ -174,12 +207,7 @@ void TFormWensLijst::SpeedButtonWissenClick() {
         return;
     }
     const int focused = ListBox1->currentRow();
-    const SaveResult result =
-        WishList(m_program.settings.collectionPath, [this](const QString& dutch) {
-            return m_program.Vertaal(dutch);
-        }).RewriteWishList(kept);
-    if (!result) {
-        m_program.prompter.information(result.error);
+    if (!writeList(kept)) {
         return;
     }
     for (auto row = selected.crbegin(); row != selected.crend(); ++row) {
@@ -226,14 +254,10 @@ void TFormWensLijst::SpeedButtonOpslaanClick() {
         return;
     }
     SpeedButtonOpslaan->setEnabled(false);
-    const SaveResult result =
-        WishList(m_program.settings.collectionPath, [this](const QString& dutch) {
-            return m_program.Vertaal(dutch);
-        }).RewriteWishList(rawEntries());
-    if (!result) {
+    const SaveResult result = writeList(rawEntries());
+    if (!result && !result.changedOnDisk) {
         // The order shown is still not stored; let the user try again.
         SpeedButtonOpslaan->setEnabled(true);
-        m_program.prompter.information(result.error);
     }
 }
 

@@ -2,7 +2,11 @@
 // removes (written at once), puts in another order and stores in that order.
 #pragma once
 
+#include "collection/WishList.h"
+#include "core/FileStamp.h"
+
 #include <QDialog>
+#include <optional>
 
 class QListWidget;
 class QToolButton;
@@ -52,8 +56,15 @@ private:
     void buildForm();
     void moveFocused(int step);
     QByteArray rawEntry(int row) const;
+    // Fills the list from the file; the entries in selected stay selected.
+    void readList(const QList<QByteArray>& selected = {});
+    // Writes these entries as the list, when the file is still the one the list was read
+    // from; when another program changed it, the list is read again and the user told.
+    SaveResult writeList(const QList<QByteArray>& entries);
 
     Program& m_program;
+    // The state of the file the list was read from.
+    std::optional<FileStamp> m_readStamp;
 };
 
 } // namespace numarium

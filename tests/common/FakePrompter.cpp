@@ -11,6 +11,9 @@ void FakePrompter::information(const QString& text) {
 
 bool FakePrompter::question(const QString& text) {
     asked.append({Asked::Question, text, QString(), QString()});
+    if (onQuestion) {
+        onQuestion(text);
+    }
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 

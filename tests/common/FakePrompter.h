@@ -26,6 +26,9 @@ public:
     QQueue<std::optional<numarium::PrintTarget>> printerAnswers;
     // Runs when an information box would be shown (for example to check a window's state).
     std::function<void(const QString&)> onInformation;
+    // Runs while a question is open, before it is answered (for example to change a file
+    // as another program would while the user reads the question).
+    std::function<void(const QString&)> onQuestion;
 
     QList<Asked> asked;
 

@@ -80,6 +80,25 @@ private slots:
         QCOMPARE(isUsableServerName(name), usable);
     }
 
+    void catalogueLines_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("usable");
+        QTest::addRow("catalogue") << QByteArray("Nederland.enc;2024") << true;
+        QTest::addRow("without version") << QByteArray("Nederland.enc") << true;
+        QTest::addRow("only a dot before enc") << QByteArray(".enc;1") << false;
+        QTest::addRow("two dots first") << QByteArray("..evil.enc;1") << false;
+        QTest::addRow("another extension") << QByteArray("Leesmij.txt;1") << false;
+        QTest::addRow("enc followed by more") << QByteArray("Belgie.encX;1") << false;
+        QTest::addRow("second dot in the name") << QByteArray("Ver.Staten.enc;1") << false;
+        QTest::addRow("unusable name") << QByteArray("a%b.enc;1") << false;
+        QTest::addRow("no dot") << QByteArray("#CLUBS") << false;
+    }
+    void catalogueLines() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, usable);
+        QCOMPARE(isUsableCatalogueLine(line), usable);
+    }
+
     void photoList_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("photos"); // folder + "|" + name

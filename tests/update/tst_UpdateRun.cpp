@@ -170,6 +170,24 @@ private slots:
                                              u"Num/arium.YY;1"_qs, u";leeg"_qs})
             << QStringList{u"x/../y.enc"_qs, u"a/b.enc"_qs, u"Local/Num/arium.YY"_qs} << false
             << nothingFound << none;
+        // "." would be found in every local line: one line gave a box and a failed fetch of
+        // "/.enc" per catalogue, and never "Geen updates gevonden".
+        QTest::addRow("catalogue names with nothing before the dot, or no .enc file, are skipped")
+            << InstalledProgram::serverList(
+                   u"0.83.9d"_qs,
+                   EqualCatalogues + QStringList{u"..evil.enc;1"_qs, u".enc;1"_qs,
+                                                 u"Nederland.txt;1"_qs, u"Belgie.encX;1"_qs})
+            << QStringList{u".enc"_qs, u"Nederland.enc"_qs, u"Belgie.enc"_qs} << false
+            << nothingFound << none;
+        QTest::addRow("a name inside another catalogue's line is a catalogue of its own")
+            << InstalledProgram::serverList(u"0.83.9d"_qs,
+                                            EqualCatalogues + QStringList{u"d.enc;1"_qs})
+            << QStringList{u"d.enc"_qs, u"Landen.lst"_qs} << false
+            << QStringList{u"Nieuwe catalogus gevonden: d.enc\rEr is een nieuwe versie "
+                           u"beschikbaar, deze zal worden geinstalleerd."_qs}
+            << QStringList{install(u"$T/d.enc"_qs, u"$D/Catalogus"_qs, u"d.enc"_qs),
+                           install(u"$T/Landen.lst"_qs, u"$D/Catalogus"_qs, u"Landen.lst"_qs),
+                           u"rm -f '$T/d.enc'"_qs, u"rm -f '$T/Landen.lst'"_qs, u"exit"_qs};
         QTest::addRow("quote, semicolon, $( ) and back quote stay inside their quotes")
             << InstalledProgram::serverList(
                    u"0.83.9d"_qs, EqualCatalogues + QStringList{u"it's$(id)`id`.enc;1"_qs})

@@ -350,7 +350,8 @@ private slots:
         QCOMPARE(window.SpeedButtonSaveVolgorde->isEnabled(), command == u"store");
     }
 
-    // The file was changed by something else since it was loaded.
+    // The file was changed by something else since it was loaded: nothing is written, the
+    // list shows the file as it now is, and the chosen coin is found by its content.
     void aFileChangedSinceLoadingIsReported_data() {
         QTest::addColumn<QString>("command");
         QTest::addRow("removing a coin the file no longer holds") << u"remove"_qs;
@@ -375,10 +376,14 @@ private slots:
                                                : window.SpeedButtonSaveVolgorde,
                           Qt::LeftButton);
 
-        QCOMPARE(f.prompter.informations().size(), 1);
+        QCOMPARE(f.prompter.informations(),
+                 QStringList{u"De verzameling is intussen gewijzigd en opnieuw ingelezen. "
+                             u"Probeer opnieuw."_qs});
         QCOMPARE(numtest::readFile(file), before);
-        QCOMPARE(f.column(0), (QStringList{u"7"_qs, u"3"_qs, u"9"_qs}));
-        QCOMPARE(f.program().collection.coinCount, 3);
+        QCOMPARE(f.column(0), (QStringList{u"3"_qs, u"8"_qs, u"9"_qs, u"10"_qs}));
+        QCOMPARE(f.program().collection.coinCount, 4);
+        QCOMPARE(window.selectedNumber(), 8); // "Zeven", numbered anew
+        QVERIFY(!window.SpeedButtonSaveVolgorde->isEnabled());
     }
 };
 

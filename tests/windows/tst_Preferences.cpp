@@ -12,6 +12,7 @@
 #include "windows/Program.h"
 #include "windows/Taal.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -423,6 +424,46 @@ private slots:
         QCOMPARE(f.runner.calls.first().arguments.last(), base + u"VERSIES.DAT"_qs);
         QVERIFY2(!memo.isEmpty(), "no progress lines in the update page's memo");
         QVERIFY(!f.progressWindow().isVisible());
+    }
+
+    // While the update runs, nothing starts it a second time (which would delete the first
+    // run's lists and script), Escape does not close this window and the program does not
+    // end under it; afterwards all of it works again.
+    void aRunningUpdateRunsOnceAndToItsEnd() {
+        MainWindowFixture f;
+        start(f);
+        f.program().updateBaseAddress = u"http://updates.test/"_qs;
+        f.program().settings.downloadTool = u"/usr/bin/wget"_qs;
+        TFormTaal* window = nullptr;
+        int listFetches = 0;
+        bool stayedAfterEscape = false;
+        bool mainWindowStayed = false;
+        bool commandDisabled = false;
+        f.runner.onRun = [&](const numtest::FakeProcessRunner::Call& call) -> ProcessResult {
+            if (call.arguments.last().endsWith(u"VERSIES.DAT"_qs) && ++listFetches == 1) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                stayedAfterEscape = window->isVisible();
+                window->ButtonUpdate2Click();
+                f.form().MenuItemUpdatesClick();
+                commandDisabled = !f.form().MenuItemUpdates->isEnabled();
+                mainWindowStayed = !f.form().close() && f.form().isVisible();
+            }
+            return {true, 4, QString()}; // the server cannot be reached
+        };
+        withPreferences(f, [&](TFormTaal& w) {
+            window = &w;
+            QTest::mouseClick(w.ButtonUpdate2, Qt::LeftButton);
+        });
+        QCOMPARE(listFetches, 1);
+        QVERIFY(stayedAfterEscape);
+        QVERIFY(commandDisabled);
+        QVERIFY(mainWindowStayed);
+        const QStringList said = f.prompter.informations();
+        QCOMPARE(said.count(u"De update is al bezig."_qs), 2);
+        QCOMPARE(said.count(u"Het programma kan niet sluiten zolang de update bezig is."_qs), 1);
+        QVERIFY(!f.program().updateRunning);
+        QVERIFY(f.form().MenuItemUpdates->isEnabled());
+        QVERIFY(f.form().isVisible());
     }
 };
 
