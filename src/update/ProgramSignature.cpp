@@ -53,11 +53,11 @@ SignatureCheck checkProgramSignature(const QString& programPath, const QString& 
     if (content.size() != program.size()) {
         return SignatureCheck::Wrong;
     }
-    const int verdict =
-        ::crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
-                                reinterpret_cast<const unsigned char*>(content.constData()),
-                                static_cast<unsigned long long>(content.size()),
-                                reinterpret_cast<const unsigned char*>(publicKey.constData()));
+    const int verdict = ::crypto_sign_verify_detached(
+        reinterpret_cast<const unsigned char*>(signature.constData()),
+        reinterpret_cast<const unsigned char*>(content.constData()),
+        static_cast<unsigned long long>(content.size()),
+        reinterpret_cast<const unsigned char*>(publicKey.constData()));
     return verdict == 0 ? SignatureCheck::Valid : SignatureCheck::Wrong;
 }
 
@@ -69,7 +69,7 @@ SigningKeyPair makeSigningKeyPair() {
     pair.publicKey.resize(crypto_sign_PUBLICKEYBYTES);
     pair.secretKey.resize(crypto_sign_SECRETKEYBYTES);
     ::crypto_sign_keypair(reinterpret_cast<unsigned char*>(pair.publicKey.data()),
-                     reinterpret_cast<unsigned char*>(pair.secretKey.data()));
+                          reinterpret_cast<unsigned char*>(pair.secretKey.data()));
     return pair;
 }
 
@@ -79,9 +79,9 @@ QByteArray signDetached(const QByteArray& content, const QByteArray& secretKey) 
     }
     QByteArray signature(crypto_sign_BYTES, '\0');
     ::crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                          reinterpret_cast<const unsigned char*>(content.constData()),
-                          static_cast<unsigned long long>(content.size()),
-                          reinterpret_cast<const unsigned char*>(secretKey.constData()));
+                           reinterpret_cast<const unsigned char*>(content.constData()),
+                           static_cast<unsigned long long>(content.size()),
+                           reinterpret_cast<const unsigned char*>(secretKey.constData()));
     return signature;
 }
 
