@@ -361,8 +361,8 @@ private slots:
     }
 
     // Diameter, metal and weight of a euro denomination, and its edge below 2 euro, are the
-    // same in every country: each catalogue with euro coins against the common
-    // specification. A type numbered for a denomination holds that denomination.
+    // same in every country: each catalogue with euro coins against those common data. A type
+    // numbered for a denomination holds that denomination.
     void euroDenominationsAgreeEverywhere_data() {
         QTest::addColumn<QString>("file");
         for (const QString& file : stagedCatalogues()) {
@@ -375,10 +375,10 @@ private slots:
     }
     void euroDenominationsAgreeEverywhere() {
         QFETCH(QString, file);
-        struct Spec {
+        struct Denomination {
             const char16_t *nominal, *diameter, *edge, *metal, *weight;
         };
-        static const QHash<QString, Spec> common{
+        static const QHash<QString, Denomination> common{
             {u"E001"_qs, {u"1 cent", u"16,25 mm", u"Glad", u"Verkoperd staal", u"2,30 g"}},
             {u"E002"_qs,
              {u"2 cent", u"18,75 mm", u"Glad met groef", u"Verkoperd staal", u"3,06 g"}},
@@ -402,7 +402,7 @@ private slots:
                 continue;
             }
             seen.insert(code);
-            const Spec& s = common.value(code);
+            const Denomination& s = common.value(code);
             const QByteArray where = (t.photoBase + u' ' + t.description).toUtf8();
             QVERIFY2(t.nominalValue == QStringView(s.nominal), where);
             QVERIFY2(t.diameter == QStringView(s.diameter), where);
