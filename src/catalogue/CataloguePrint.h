@@ -28,8 +28,12 @@ public:
     static PrintDocument layout(const CataloguePrintInput& input, const PrintGeometry& geometry);
 
 private:
-    static void coinList(const CataloguePrintInput& input, const PrintGeometry& geometry, int top,
-                         PrintDocument& doc);
+    // The coin lines of the coin's type in the catalogue file: the seven printed fields and
+    // the remark, prices in the display currency.
+    static QList<QStringList> coinLines(const CataloguePrintInput& input);
+    static void coinList(const CataloguePrintInput& input, const QList<QStringList>& rows,
+                         const QList<PlacedColumn>& columns, int font,
+                         const PrintGeometry& geometry, int top, PrintDocument& doc);
 };
 
 } // namespace numarium

@@ -1,7 +1,9 @@
 #include "ChecklistPrint.h"
 
 #include "CollectionCsv.h"
-#include "core/LongText.h"
+#include "core/ProgramName.h"
+
+#include <algorithm>
 
 namespace numarium {
 
@@ -28,39 +30,41 @@ QString ChecklistPrint::ownedMark(int copies, const Translator& translate) {
 PrintDocument ChecklistPrint::layout(const ChecklistInput& input, const PrintGeometry& g) {
     const auto tr = [&](const QString& dutch) { return translated(input.translate, dutch); };
     PrintDocument doc(QString::fromUtf16(JobTitle));
+    const int left = g.x(BoxX);
+    const int width = g.right() - left;
 
     int y = g.y(15);
     doc.setFont(22);
-    doc.text(g.x(BoxX), y, u"Haldervin's Numarium"_qs);
-    y += g.y(45);
+    int below = doc.wrappedText(left, y, QString::fromUtf16(ProgramName), width, g);
+    y = std::max(y + g.y(45), below);
     doc.setFont(14);
-    doc.text(g.x(BoxX), y, cutText(input.title, TitleChars));
-    y += g.y(30);
+    below = doc.wrappedText(left, y, input.title, width, g);
+    y = std::max(y + g.y(30), below);
 
     doc.setFont(RowFont);
-    const auto heading = [&] {
-        doc.text(g.x(NumberX), y, cutText(tr(u"Cat. Nr"_qs), NumberChars));
-        doc.text(g.x(YearX), y, cutText(tr(u"Jaartal"_qs), YearChars));
-        doc.text(g.x(FaceValueX), y, cutText(tr(u"Nom. Waarde"_qs), FaceValueChars));
-        doc.text(g.x(OwnedX), y, tr(u"In bezit"_qs));
-        y += g.y(18);
-    };
-    heading();
-    for (qsizetype i = 0; i < input.rows.size(); ++i) {
-        const ChecklistRow& row = input.rows.at(i);
-        doc.text(g.x(BoxX), y, u"[   ]"_qs);
-        doc.text(g.x(NumberX), y, cutText(row.catalogueNumber, NumberChars));
-        doc.text(g.x(YearX), y, cutText(row.year, YearChars));
-        doc.text(g.x(FaceValueX), y, cutText(row.faceValue, FaceValueChars));
-        if (row.copies > 0) {
-            doc.text(g.x(OwnedX), y, ownedMark(row.copies, input.translate));
-        }
-        y += g.y(15);
+    const QStringList heading = {QString(), tr(u"Cat. Nr"_qs), tr(u"Jaartal"_qs),
+                                 tr(u"Nom. Waarde"_qs), tr(u"In bezit"_qs)};
+    QList<QStringList> rows = {heading};
+    rows.reserve(input.rows.size() + 1);
+    for (const ChecklistRow& row : input.rows) {
+        rows.append({u"[   ]"_qs, row.catalogueNumber, row.year, row.faceValue,
+                     ownedMark(row.copies, input.translate)});
+    }
+    static const QList<PrintColumn> columns = {
+        {BoxX}, {NumberX, true}, {YearX}, {FaceValueX, true}, {OwnedX, true}};
+    const int font = fittingFontSize(columns, rows, RowFont, g, 1);
+    doc.setFont(font);
+    const QList<PlacedColumn> placed = placeColumns(columns, rows, font, g, 1);
+    const auto printHeading = [&] { y += std::max(g.y(18), doc.row(y, placed, heading, g, true)); };
+    printHeading();
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        y += std::max(g.y(15), doc.row(y, placed, rows.at(i), g));
         // No page is started after the last row: it would come out blank.
-        if (i + 1 < input.rows.size() && y + g.y(12) > g.pageHeight) {
+        if (i + 1 < rows.size() && (y + g.y(12) > g.pageHeight ||
+                                    y + doc.rowHeight(placed, rows.at(i + 1), g) > g.pageHeight)) {
             doc.newPage();
             y = g.y(15);
-            heading();
+            printHeading();
         }
     }
     return doc;

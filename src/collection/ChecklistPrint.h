@@ -28,13 +28,6 @@ struct ChecklistInput {
 class ChecklistPrint final {
 public:
     static constexpr auto JobTitle = u"Haldervin's Numarium - Checklist";
-    // Texts longer than their column are cut, so that no column runs into the next: the
-    // widths hold this many of the widest characters at the list's type size.
-    static constexpr int NumberChars = 13;
-    static constexpr int YearChars = 7;
-    static constexpr int FaceValueChars = 19;
-    static constexpr int TitleChars = 36;
-
     // The owned mark: "In bezit", with the number of copies when more than one.
     static QString ownedMark(int copies, const Translator& translate);
 

@@ -26,6 +26,9 @@ public:
     static PrintDocument layout(const OverviewPrintInput& input, const PrintGeometry& geometry);
     // The sum of the rows' catalogue values (column 6); texts that are no number add nothing.
     static double printedTotal(const QList<QStringList>& rows);
+    // The six printed columns of a list row: number, country, catalogue number, year, the
+    // nominal value with its Varia (cut to MaxNominalText), grade and catalogue value.
+    static QStringList printedCells(const QStringList& row);
 };
 
 } // namespace numarium

@@ -63,6 +63,7 @@ private slots:
         g.dpiX = 300;
         g.dpiY = 600;
         g.pageHeight = 7000;
+        g.pageWidth = 2480;
         OverviewPrintInput input;
         input.rows << row(u"1"_qs, u"1,00"_qs);
         const PrintDocument doc = OverviewPrint::layout(input, g);

@@ -39,6 +39,7 @@ PdfWords::PdfWords(const QString& pdfPath) {
         const QRegularExpressionMatch m = it.next();
         if (!m.captured(1).isEmpty()) {
             ++m_pageCount;
+            m_pageWidth = m.captured(1).toDouble();
             m_pageHeight = m.captured(2).toDouble();
             continue;
         }

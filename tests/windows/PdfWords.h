@@ -24,6 +24,7 @@ public:
 
     int pageCount() const { return m_pageCount; }
     double pageHeight() const { return m_pageHeight; }
+    double pageWidth() const { return m_pageWidth; }
     const QList<PdfWord>& words() const { return m_words; }
     QList<PdfWord> pageWords(int page) const;
     // The first word with this text, if any (page -1 when there is none).
@@ -42,6 +43,7 @@ private:
     QList<PdfWord> m_words;
     int m_pageCount = 0;
     double m_pageHeight = 0;
+    double m_pageWidth = 0;
 };
 
 } // namespace numtest

@@ -194,9 +194,17 @@ private slots:
         for (const QString& heading : {u"Haldervin's"_qs, u"Slagaantal"_qs, u"Metaal:"_qs}) {
             QVERIFY2(pdf.find(heading, 1).page < 0, qPrintable(heading));
         }
-        // The first page is filled down to where the next row would not fit.
-        const QList<PdfWord> first = pdf.pageWords(0);
-        QVERIFY(first.last().yMin + 26 + 12 > pdf.pageHeight());
+        // The first page is filled down to where the next row would not fit: a row further
+        // down, with 26 points to spare.
+        QList<double> rowTops;
+        for (const PdfWord& w : pdf.pageWords(0)) {
+            if (w.text.startsWith(u'N') && w.text.size() == 3) {
+                rowTops << w.yMin;
+            }
+        }
+        QVERIFY(rowTops.size() > 2);
+        const double step = rowTops.last() - rowTops.at(rowTops.size() - 2);
+        QVERIFY(rowTops.last() + step + 26 > pdf.pageHeight());
     }
 
     void remarksOfTheList_data() {
@@ -222,9 +230,11 @@ private slots:
         const qsizetype r1 = lines.indexOf(u"R1 1850 100 1 2 3 4"_qs);
         QVERIFY2(r1 >= 0, qPrintable(lines.join(u'|')));
         QCOMPARE(lines.value(r1 + 1), printed ? u"~ "_qs + remark : u"R2 1851 100 1 2 3 4"_qs);
-        // A remark line moves the next coin 12 points further down.
+        // Coins follow each other a line of 12 points apart (the font's own line when that is
+        // higher); a remark line moves the next coin a line further down.
         const double step = pdf.find(u"R2"_qs).yMin - pdf.find(u"R1"_qs).yMin;
-        QVERIFY2(qAbs(step - (printed ? 24 : 12)) < Tolerance, qPrintable(QString::number(step)));
+        const double least = printed ? 24 : 12;
+        QVERIFY2(step > least - Tolerance && step < least + 4, qPrintable(QString::number(step)));
     }
 
     void typeListEndsAtAShortLine() {

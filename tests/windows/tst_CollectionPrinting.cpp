@@ -127,7 +127,7 @@ private slots:
 
         const QStringList told = p.f.prompter.informations();
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(u"Printing is not available: "_qs),
+        QVERIFY2(told.first().startsWith(u"Afdrukken is niet mogelijk: "_qs),
                  qPrintable(told.first()));
         QVERIFY(told.first().contains(QLatin1String(PrintingModuleName)));
         QVERIFY(!QFile::exists(p.pdf()));
@@ -158,7 +158,7 @@ private slots:
         const QString gradeText = window.gridModel->cell(0, 5) + u": 12,00";
         QVERIFY(pdf.lines(0).value(3).startsWith(u"7 België KM7 1869 5 frank"_qs));
         QVERIFY(pdf.lines(0).value(3).endsWith(u"12,00"_qs));
-        // A long text runs on under the grade column; read it without the grade's words.
+        // The nominal value's words, without the grade's.
         QList<PdfWord> nominalWords;
         for (const PdfWord& w : pdf.pageWords(0)) {
             if (qAbs(w.yMin - top) < Tolerance && w.xMin > 269 &&
@@ -189,7 +189,11 @@ private slots:
             return w.text.startsWith(grade) && qAbs(w.yMin - top) < Tolerance && w.xMin > 400;
         });
         QVERIFY(gradeWord != words.end());
-        QVERIFY(qAbs(gradeWord->xMin - 454) < Tolerance);
+        // The grade stands at its place, or after the nominal value when that is longer:
+        // never on top of it.
+        const double nominalEnd = nominalWords.last().xMax;
+        QVERIFY2(gradeWord->xMin > nominalEnd, qPrintable(QString::number(nominalEnd)));
+        QCOMPARE(qAbs(gradeWord->xMin - 454) < Tolerance, nominalEnd + 4 < 454);
     }
 
     void listOrderIsPrinted() {

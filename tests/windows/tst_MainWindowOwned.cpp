@@ -243,10 +243,11 @@ private slots:
         const numtest::PdfWords words(pdf);
         QCOMPARE(words.pageCount(), 1);
         const QStringList lines = words.allLines();
-        for (const QString& expected : {u"[ ] NL1 1850 1 gulden zilveren m\u2026 In bezit"_qs,
-                                        u"[ ] NL2 1851 1 gulden zilveren m\u2026"_qs,
-                                        u"[ ] NL3 1852 1 gulden zilveren m\u2026 In bezit (2)"_qs,
-                                        u"[ ] NL4 1901 1 cent"_qs}) {
+        for (const QString& expected :
+             {u"[ ] NL1 1850 1 gulden zilveren munt van Willem III In bezit"_qs,
+              u"[ ] NL2 1851 1 gulden zilveren munt van Willem III"_qs,
+              u"[ ] NL3 1852 1 gulden zilveren munt van Willem III In bezit (2)"_qs,
+              u"[ ] NL4 1901 1 cent"_qs}) {
             QVERIFY2(lines.contains(expected), qPrintable(lines.join(u'\n')));
         }
         const QList<numtest::PdfWord>& all = words.words();

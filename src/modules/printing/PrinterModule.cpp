@@ -6,43 +6,64 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cmath>
 
 namespace numarium {
 
 namespace {
 
-// The message of the print system when a printer or file cannot be opened.
-QString openFailure(const QPrinter& printer, const QString& pdfPath) {
+// What went wrong when a printer or file cannot be opened.
+PrintProblem openFailure(const QPrinter& printer, const QString& pdfPath) {
     if (!pdfPath.isEmpty()) {
+        const QString dutch = QStringLiteral("Kan het bestand \"%1\" niet aanmaken");
         QFile probe(pdfPath);
         const bool existed = probe.exists();
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return QStringLiteral("Cannot create file \"%1\": %2")
-                .arg(QDir::toNativeSeparators(pdfPath), probe.errorString());
+            return {dutch, QDir::toNativeSeparators(pdfPath), probe.errorString()};
         }
         probe.close();
         if (!existed) {
             probe.remove();
         }
-        return QStringLiteral("Cannot create file \"%1\"").arg(QDir::toNativeSeparators(pdfPath));
+        return {dutch, QDir::toNativeSeparators(pdfPath), QString()};
     }
-    return QStringLiteral("Printer \"%1\" could not start the print job")
-        .arg(printer.printerName());
+    return {QStringLiteral("Printer \"%1\" kon de afdruk niet beginnen"), printer.printerName(),
+            QString()};
 }
 
-// What a layout is given for this printer.
-PrintGeometry geometry(const QPrinter& printer) {
+// The font a text of this size is printed in: the toolkit's default face.
+QFont printFont(int points) {
+    QFont font = QGuiApplication::font();
+    font.setPointSize(points);
+    return font;
+}
+
+// What a layout is given for this printer: its resolution, printable area and the
+// metrics of the fonts it prints with, so that texts are placed by their real widths.
+PrintGeometry geometry(QPrinter& printer) {
     PrintGeometry g;
     g.dpiX = printer.logicalDpiX();
     g.dpiY = printer.logicalDpiY();
     g.pageHeight = printer.height();
+    g.pageWidth = printer.width();
+    QPrinter* device = &printer;
+    g.measureWidth = [device](const QString& text, int points) {
+        const QFontMetricsF metrics(printFont(points), device);
+        // The ink of a glyph can reach past its advance (italic, some capitals).
+        return int(std::ceil(
+            std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
+    };
+    g.measureHeight = [device](const QString&, int points) {
+        return int(std::ceil(QFontMetricsF(printFont(points), device).height()));
+    };
     return g;
 }
 
@@ -50,7 +71,7 @@ PrintGeometry geometry(const QPrinter& printer) {
 bool paint(const PrintDocument& doc, const QList<QImage>& pictures, QPrinter& printer,
            QPainter& painter) {
     int page = 0;
-    QFont font = painter.font();
+    QFont font = printFont(12);
     int fontPoints = -1;
     for (const PrintItem& item : doc.items()) {
         while (page < item.page) {
@@ -103,8 +124,8 @@ public:
         return target;
     }
 
-    QString print(const PrintTarget& target, const QString& jobTitle, const Layout& layout,
-                  const QList<QImage>& pictures) override {
+    PrintProblem print(const PrintTarget& target, const QString& jobTitle, const Layout& layout,
+                       const QList<QImage>& pictures) override {
         QPrinter printer(QPrinter::HighResolution);
         if (!target.pdfPath.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -114,15 +135,16 @@ public:
             printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         } else {
             if (QPrinterInfo::availablePrinters().isEmpty()) {
-                return QStringLiteral("No printers installed");
+                return {QStringLiteral("Geen printers geïnstalleerd"), QString(), QString()};
             }
             if (QPrinterInfo::printerInfo(target.printerName).isNull()) {
-                return QStringLiteral("Printer \"%1\" is not available").arg(target.printerName);
+                return {QStringLiteral("Printer \"%1\" is niet beschikbaar"), target.printerName,
+                        QString()};
             }
             printer.setPrinterName(target.printerName);
         }
         if (!printer.isValid()) {
-            return QStringLiteral("Printer selected is not valid");
+            return {QStringLiteral("De gekozen printer is niet bruikbaar"), QString(), QString()};
         }
         printer.setPageOrientation(QPageLayout::Portrait);
         const int copies = std::max(1, target.copies);
@@ -147,12 +169,12 @@ public:
         if (!ok) {
             printer.abort();
             painter.end();
-            return QStringLiteral("Printing \"%1\" was aborted").arg(jobTitle);
+            return {QStringLiteral("Het afdrukken van \"%1\" is afgebroken"), jobTitle, QString()};
         }
         if (!painter.end() || printer.printerState() == QPrinter::Error) {
-            return QStringLiteral("Printing \"%1\" failed").arg(jobTitle);
+            return {QStringLiteral("Het afdrukken van \"%1\" is mislukt"), jobTitle, QString()};
         }
-        return QString();
+        return {};
     }
 };
 

@@ -17,6 +17,16 @@ class QWidget;
 
 namespace numarium {
 
+// Why a print did not come out: a text of the translation lookup (Dutch, "%1" standing for
+// the printer, file or job named), that name, and the system's own words, if any.
+struct PrintProblem {
+    QString dutch;
+    QString name;
+    QString detail;
+
+    bool isEmpty() const { return dutch.isEmpty(); }
+};
+
 class Printing {
 public:
     using Layout = std::function<PrintDocument(const PrintGeometry&)>;
@@ -25,10 +35,9 @@ public:
     // The toolkit's print dialog; nothing when it was cancelled.
     virtual std::optional<PrintTarget> choosePrinter(QWidget* parent, const QString& jobTitle) = 0;
     // Prints portrait, the copies asked for, under the job title. Empty when done;
-    // otherwise the print system's message, and nothing printed when it came before the
-    // first page.
-    virtual QString print(const PrintTarget& target, const QString& jobTitle, const Layout& layout,
-                          const QList<QImage>& pictures) = 0;
+    // otherwise what went wrong, and nothing printed when it came before the first page.
+    virtual PrintProblem print(const PrintTarget& target, const QString& jobTitle,
+                               const Layout& layout, const QList<QImage>& pictures) = 0;
 };
 
 // The module's one entry point: the print system, owned by the module.

@@ -19,7 +19,7 @@ void TForm2::PrintCollectionOverview() {
     input.currency = collection.currency;
     input.translate = [this](const QString& dutch) { return m_program.Vertaal(dutch); };
     PrintJob::run(
-        m_program.prompter, QString::fromUtf16(OverviewPrint::JobTitle),
+        m_program.prompter, m_program.translator(), QString::fromUtf16(OverviewPrint::JobTitle),
         [&input](const PrintGeometry& geometry) { return OverviewPrint::layout(input, geometry); });
 }
 

@@ -266,7 +266,7 @@ void TFormWensLijst::SpeedButton3Click() {
     input.description = m_program.collection.description;
     input.translate = [this](const QString& dutch) { return m_program.Vertaal(dutch); };
     PrintJob::run(
-        m_program.prompter, QString::fromUtf16(WishListPrint::JobTitle),
+        m_program.prompter, m_program.translator(), QString::fromUtf16(WishListPrint::JobTitle),
         [&input](const PrintGeometry& geometry) { return WishListPrint::layout(input, geometry); });
 }
 

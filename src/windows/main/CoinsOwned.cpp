@@ -147,7 +147,8 @@ ChecklistInput TForm1::checklist() {
 
 void TForm1::MenuItemChecklistClick() {
     const ChecklistInput input = checklist();
-    PrintJob::run(m_program.prompter, QString::fromUtf16(ChecklistPrint::JobTitle),
+    PrintJob::run(m_program.prompter, m_program.translator(),
+                  QString::fromUtf16(ChecklistPrint::JobTitle),
                   [&input](const PrintGeometry& geometry) {
                       return ChecklistPrint::layout(input, geometry);
                   });

@@ -20,7 +20,7 @@ void TForm1::MenuItemPrintClick() {
     pictures[CataloguePrint::UpperPhoto] = Image1->photo().toImage();
     pictures[CataloguePrint::LowerPhoto] = Image2->photo().toImage();
     PrintJob::run(
-        m_program.prompter, QString::fromUtf16(CataloguePrint::JobTitle),
+        m_program.prompter, m_program.translator(), QString::fromUtf16(CataloguePrint::JobTitle),
         [&input](const PrintGeometry& geometry) { return CataloguePrint::layout(input, geometry); },
         pictures);
 }

@@ -6,24 +6,35 @@
 
 namespace numarium {
 
-Printing& PrintJob::printSystem() {
+Printing& PrintJob::printSystem(const Translator& translate) {
     QString error;
     Printing* system = printing(&error);
     if (system == nullptr) {
-        throw NumariumError(QStringLiteral("Printing is not available: %1").arg(error));
+        throw NumariumError(withColon(translate, u"Afdrukken is niet mogelijk"_qs) + u' ' + error);
     }
     return *system;
 }
 
-bool PrintJob::run(Prompter& prompter, const QString& jobTitle, const Layout& layout,
-                   const QList<QImage>& pictures) {
+QString PrintJob::message(const PrintProblem& problem, const Translator& translate) {
+    QString text = translated(translate, problem.dutch);
+    if (text.contains(u"%1")) {
+        text = text.arg(problem.name);
+    }
+    if (!problem.detail.isEmpty()) {
+        text = text + colonIn(translate) + u' ' + problem.detail;
+    }
+    return text;
+}
+
+bool PrintJob::run(Prompter& prompter, const Translator& translate, const QString& jobTitle,
+                   const Layout& layout, const QList<QImage>& pictures) {
     const std::optional<PrintTarget> target = prompter.choosePrinter(jobTitle);
     if (!target) {
         return false;
     }
-    const QString failure = printSystem().print(*target, jobTitle, layout, pictures);
-    if (!failure.isEmpty()) {
-        throw NumariumError(failure);
+    const PrintProblem problem = printSystem(translate).print(*target, jobTitle, layout, pictures);
+    if (!problem.isEmpty()) {
+        throw NumariumError(message(problem, translate));
     }
     return true;
 }

@@ -73,7 +73,7 @@ QString QtPrompter::saveFile(const QString& title, const QString& folder,
 }
 
 std::optional<PrintTarget> QtPrompter::choosePrinter(const QString& jobTitle) {
-    return PrintJob::printSystem().choosePrinter(parent(), jobTitle);
+    return PrintJob::printSystem(m_translate).choosePrinter(parent(), jobTitle);
 }
 
 } // namespace numarium

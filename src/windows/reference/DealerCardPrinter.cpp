@@ -10,7 +10,8 @@ void DealerCardPrinter::print(Program& program, const TDealer& dealer) {
     const Translator translate = [&program](const QString& dutch) {
         return program.Vertaal(dutch);
     };
-    PrintJob::run(program.prompter, QString::fromUtf16(DealerCardPrint::JobTitle),
+    PrintJob::run(program.prompter, program.translator(),
+                  QString::fromUtf16(DealerCardPrint::JobTitle),
                   [&](const PrintGeometry& geometry) {
                       return DealerCardPrint::layout(dealer, translate, geometry);
                   });
