@@ -1,4 +1,5 @@
 #include "ImportFields.h"
+#include "core/LongText.h"
 
 #include "CoinFieldCheck.h"
 #include "GradeScale.h"
@@ -421,7 +422,7 @@ QString ImportFields::wishEntry(const QString& text) {
     if (isBoundaryLine(entry)) {
         entry.prepend(u' ');
     }
-    while (entry.size() < 4) {
+    while (characterCount(entry, 4) < 4) {
         entry += u' ';
     }
     return entry;
