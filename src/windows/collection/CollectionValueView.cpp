@@ -9,7 +9,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace numarium {
 
@@ -82,14 +81,18 @@ CollectionValueView::CollectionValueView(Program& program, QWidget* parent)
     }
 }
 
-QStringList CollectionValueView::barTexts(const QList<ValueGroup>& groups, const QString& currency,
-                                          const QString& othersText) {
-    QStringList texts;
+BarChartData CollectionValueView::chartData(const QList<ValueGroup>& groups,
+                                            const QString& currency, const QString& othersText) {
+    BarChartData data;
     for (const ValueGroup& group : shortened(groups, othersText)) {
-        texts << group.name + u"  "_qs + money(group.catalogueValue, currency) + u" / "_qs +
-                     money(group.purchasePrice, currency);
+        data.categories << group.name;
+        data.shortCategories << group.shortName;
+        data.first << group.catalogueValue;
+        data.second << group.purchasePrice;
+        data.amountTexts << money(group.catalogueValue, currency) + u" / "_qs +
+                                money(group.purchasePrice, currency);
     }
-    return texts;
+    return data;
 }
 
 void CollectionValueView::fillChart(BarChart* chart, const QString& title,
@@ -97,19 +100,10 @@ void CollectionValueView::fillChart(BarChart* chart, const QString& title,
     if (chart == nullptr) {
         return;
     }
-    BarChartData data;
+    BarChartData data = chartData(groups, currency, m_program.Vertaal(u"Overige"_qs));
     data.title = title;
     data.firstName = m_program.Vertaal(u"Catalogus Waarde"_qs);
     data.secondName = m_program.Vertaal(u"Aankoopprijs"_qs);
-    const QString others = m_program.Vertaal(u"Overige"_qs);
-    // A horizontal chart draws its first category at the bottom: the largest goes on top.
-    const QList<ValueGroup> bars = shortened(groups, others);
-    for (auto it = bars.crbegin(); it != bars.crend(); ++it) {
-        data.first << it->catalogueValue;
-        data.second << it->purchasePrice;
-    }
-    data.categories = barTexts(groups, currency, others);
-    std::reverse(data.categories.begin(), data.categories.end());
     chart->setData(data);
 }
 
