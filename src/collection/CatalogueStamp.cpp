@@ -1,4 +1,5 @@
 #include "CatalogueStamp.h"
+
 #include "core/LongText.h"
 
 namespace numarium {

@@ -1,10 +1,10 @@
 #include "CollectionReader.h"
-#include "core/LongText.h"
 
 #include "CollectionRecord.h"
 #include "CollectionScanner.h"
 #include "GradeScale.h"
 #include "core/ByteHash.h"
+#include "core/LongText.h"
 #include "core/Numbers.h"
 
 #include <QFileInfo>
@@ -22,8 +22,8 @@ using Kind = CollectionPiece::Kind;
 
 QString listText(QByteArrayView line) {
     // At most four bytes a character: no need to decode more of a long line.
-    const QString text = QString::fromUtf8(
-        line.first(std::min(line.size(), 4 * CollectionReader::ListLineLength)));
+    const QString text =
+        QString::fromUtf8(line.first(std::min(line.size(), 4 * CollectionReader::ListLineLength)));
     return firstCharacters(text, CollectionReader::ListLineLength).toString();
 }
 

@@ -1,8 +1,8 @@
 #include "CollectionScanner.h"
-#include "core/LongText.h"
 
 #include "CollectionRecord.h"
 #include "RecordEnd.h"
+#include "core/LongText.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "ImportFields.h"
-#include "core/LongText.h"
 
 #include "CoinFieldCheck.h"
 #include "GradeScale.h"
+#include "core/LongText.h"
 #include "core/Numbers.h"
 #include "core/Translatable.h"
 

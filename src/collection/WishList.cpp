@@ -1,9 +1,9 @@
 #include "WishList.h"
-#include "core/LongText.h"
 
 #include "CatalogueWishEntry.h"
 #include "CollectionRecord.h"
 #include "CollectionRewrite.h"
+#include "core/LongText.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -35,8 +35,8 @@ private slots:
         QTest::addColumn<QString>("collection");
         QTest::addColumn<QString>("folder");
         QTest::addRow("plain") << u"/data/munten.ccf"_qs << u"/data/munten-fotos"_qs;
-        QTest::addRow("dots in the name") << u"/data/munten.2024.ccf"_qs
-                                          << u"/data/munten.2024-fotos"_qs;
+        QTest::addRow("dots in the name")
+            << u"/data/munten.2024.ccf"_qs << u"/data/munten.2024-fotos"_qs;
         QTest::addRow("no extension") << u"/data/munten"_qs << u"/data/munten-fotos"_qs;
     }
     void theFolderIsNamedAfterTheCollection() {
@@ -67,8 +67,8 @@ private slots:
         QTest::addRow("empty") << QString() << QString();
         QTest::addRow("relative") << u"munten-fotos/a.jpg"_qs
                                   << u"verzameling/munten-fotos/a.jpg"_qs;
-        QTest::addRow("relative from here") << u"./munten-fotos/a.jpg"_qs
-                                            << u"verzameling/munten-fotos/a.jpg"_qs;
+        QTest::addRow("relative from here")
+            << u"./munten-fotos/a.jpg"_qs << u"verzameling/munten-fotos/a.jpg"_qs;
         QTest::addRow("in a folder of the photo folder")
             << u"munten-fotos/voorkant/a.jpg"_qs << u"verzameling/munten-fotos/voorkant/a.jpg"_qs;
     }
@@ -87,8 +87,7 @@ private slots:
             CoinPhotos(m_collection).copyIn(file(u"elders/leeuw.jpg"_qs));
         QVERIFY(copied.ok);
         QVERIFY(QDir().rename(file(u"verzameling"_qs), file(u"verhuisd"_qs)));
-        const QString found =
-            CoinPhotos(file(u"verhuisd/munten.ccf"_qs)).resolve(copied.stored);
+        const QString found = CoinPhotos(file(u"verhuisd/munten.ccf"_qs)).resolve(copied.stored);
         QCOMPARE(found, file(u"verhuisd/munten-fotos/leeuw.jpg"_qs));
         QCOMPARE(readFile(found), QByteArray("leeuw"));
     }
@@ -99,8 +98,8 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addRow("another picture of that name")
             << QStringList{u"leeuw.jpg"_qs} << u"munten-fotos/leeuw-2.jpg"_qs;
-        QTest::addRow("two names in use") << QStringList{u"leeuw.jpg"_qs, u"leeuw-2.jpg"_qs}
-                                          << u"munten-fotos/leeuw-3.jpg"_qs;
+        QTest::addRow("two names in use")
+            << QStringList{u"leeuw.jpg"_qs, u"leeuw-2.jpg"_qs} << u"munten-fotos/leeuw-3.jpg"_qs;
         QTest::addRow("a folder of that name")
             << QStringList{u"leeuw.jpg/x"_qs} << u"munten-fotos/leeuw-2.jpg"_qs;
     }
@@ -151,7 +150,8 @@ private slots:
         QVERIFY(QFile::link(file(u"elders"_qs), photos.folder() + u"/map"_qs));
         QCOMPARE(photos.resolve(stored), QString());
         // The way in stays open.
-        QCOMPARE(photos.resolve(u"munten-fotos/binnen.jpg"_qs), photos.folder() + u"/binnen.jpg"_qs);
+        QCOMPARE(photos.resolve(u"munten-fotos/binnen.jpg"_qs),
+                 photos.folder() + u"/binnen.jpg"_qs);
     }
 
     void aCollectionNamedLikeARecordStoresAPathThatIsNoRecord() {
@@ -161,7 +161,8 @@ private slots:
         const CoinPhotos::Copied copied = photos.copyIn(file(u"elders/leeuw.jpg"_qs));
         QVERIFY(copied.ok);
         QCOMPARE(copied.stored, u"./[oud] munten-fotos/leeuw.jpg"_qs);
-        QCOMPARE(photos.resolve(copied.stored), file(u"verzameling/[oud] munten-fotos/leeuw.jpg"_qs));
+        QCOMPARE(photos.resolve(copied.stored),
+                 file(u"verzameling/[oud] munten-fotos/leeuw.jpg"_qs));
     }
 
     // A copy that fails says why and leaves nothing behind; the caller keeps the whole path.

@@ -184,9 +184,10 @@ private slots:
     void theEndLineIsCountedInCharacters() {
         QFETCH(QString, line);
         QFETCH(bool, isEntry);
-        QVERIFY(writeLines(m_path, header080() + QStringList{First, line, Second, QString()} +
-                                       record(1)));
-        const QStringList expected = isEntry ? QStringList{First, line, Second} : QStringList{First};
+        QVERIFY(writeLines(m_path,
+                           header080() + QStringList{First, line, Second, QString()} + record(1)));
+        const QStringList expected =
+            isEntry ? QStringList{First, line, Second} : QStringList{First};
         QCOMPARE(WishList(m_path).ReadWishList().entries, expected);
     }
 

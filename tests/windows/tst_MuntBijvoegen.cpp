@@ -841,7 +841,8 @@ private slots:
         }
         dialog->BitBtnOKClick();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QVERIFY(numtest::readFile(m_path).contains("\r\n" + expected.toUtf8() + "\r\n\r\n\r\n"
+        QVERIFY(numtest::readFile(m_path).contains("\r\n" + expected.toUtf8() +
+                                                   "\r\n\r\n\r\n"
                                                    "#Meer Info\r\n"));
 
         // Reopened for editing, after the collection and its photos moved together.
@@ -872,8 +873,7 @@ private slots:
         dialog->BitBtnFotoToevoegenClick();
         QVERIFY(m_test->prompter.questions().isEmpty());
         QCOMPARE(dialog->photoSlot(1).path, u"munten-fotos/kop.png"_qs);
-        QCOMPARE(QDir(file(u"munten-fotos"_qs)).entryList(QDir::Files),
-                 QStringList{u"kop.png"_qs});
+        QCOMPARE(QDir(file(u"munten-fotos"_qs)).entryList(QDir::Files), QStringList{u"kop.png"_qs});
     }
 
     void aPhotoChoiceThatGivesNoPictureFillsNoSlot_data() {

@@ -9,11 +9,11 @@
 #include "windows/program/Program.h"
 #include "windows/widgets/PhotoView.h"
 
+#include <QDir>
 #include <QImage>
 #include <QImageWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QDir>
 #include <QTest>
 #include <memory>
 
@@ -129,8 +129,8 @@ private slots:
         QVERIFY(QDir().mkpath(file(u"munten-fotos"_qs)));
         QVERIFY(writePicture(file(u"munten-fotos/kop.png"_qs), 44));
         m_program->settings.collectionPath = file(u"munten.ccf"_qs);
-        selectCoinWithPhotos({u"munten-fotos/kop.png"_qs, u"munten-fotos/../twee.png"_qs,
-                              file(u"drie.png"_qs)});
+        selectCoinWithPhotos(
+            {u"munten-fotos/kop.png"_qs, u"munten-fotos/../twee.png"_qs, file(u"drie.png"_qs)});
         TFormToonFotos viewer(*m_program);
         viewer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));

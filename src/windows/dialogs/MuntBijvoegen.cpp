@@ -3,8 +3,8 @@
 #include "MuntBijvoegen.h"
 
 #include "catalogue/CoinLookup.h"
-#include "collection/CoinPhotos.h"
 #include "collection/CoinEditorSave.h"
+#include "collection/CoinPhotos.h"
 #include "collection/CollectionFile.h"
 #include "collection/GradeScale.h"
 #include "collection/TranslatedFields.h"
