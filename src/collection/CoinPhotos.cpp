@@ -41,6 +41,11 @@ QString CoinPhotos::folderOf(const QString& collectionPath) {
     return QDir::cleanPath(info.absolutePath() + u'/' + info.completeBaseName() + u"-fotos"_qs);
 }
 
+bool CoinPhotos::holds(const QString& photoPath) const {
+    const QString realFolder = QFileInfo(folder()).canonicalFilePath();
+    return !realFolder.isEmpty() && isInside(QFileInfo(photoPath).canonicalFilePath(), realFolder);
+}
+
 bool CoinPhotos::isRelative(const QString& stored) {
     return !stored.isEmpty() && QDir::isRelativePath(stored);
 }
@@ -90,9 +95,9 @@ CoinPhotos::Copied CoinPhotos::copyIn(const QString& photoPath) const {
     };
 
     const QFileInfo source(photoPath);
-    const QString realFolder = QFileInfo(photoFolder).canonicalFilePath();
-    if (!realFolder.isEmpty() && isInside(source.canonicalFilePath(), realFolder)) {
+    if (holds(photoPath)) {
         out.ok = true; // already there
+        const QString realFolder = QFileInfo(photoFolder).canonicalFilePath();
         out.stored = relative(photoFolder + source.canonicalFilePath().mid(realFolder.size()));
         return out;
     }

@@ -24,6 +24,9 @@ public:
     // link to elsewhere) names nothing and reads as a missing photo, as does an empty one.
     QString resolve(const QString& stored) const;
 
+    // Whether the file lies in the photo folder already (links followed).
+    bool holds(const QString& photoPath) const;
+
     // Whether a stored path is the relative form this class writes.
     static bool isRelative(const QString& stored);
 

@@ -47,8 +47,11 @@ private slots:
 
     void aCopiedPhotoIsStoredRelativeToTheCollection() {
         const CoinPhotos photos(m_collection);
+        QVERIFY(!photos.holds(file(u"elders/leeuw.jpg"_qs))); // no folder yet: nothing in it
         const CoinPhotos::Copied copied = photos.copyIn(file(u"elders/leeuw.jpg"_qs));
         QVERIFY2(copied.ok, qPrintable(copied.error));
+        QVERIFY(photos.holds(photos.resolve(copied.stored)));
+        QVERIFY(!photos.holds(file(u"elders/leeuw.jpg"_qs)));
         QCOMPARE(copied.stored, u"munten-fotos/leeuw.jpg"_qs);
         const QString copy = file(u"verzameling/munten-fotos/leeuw.jpg"_qs);
         QCOMPARE(readFile(copy), QByteArray("leeuw"));

@@ -841,9 +841,8 @@ private slots:
         }
         dialog->BitBtnOKClick();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QVERIFY(numtest::readFile(m_path).contains("\r\n" + expected.toUtf8() +
-                                                   "\r\n\r\n\r\n"
-                                                   "#Meer Info\r\n"));
+        const QByteArray photoLines = "\r\n" + expected.toUtf8() + "\r\n\r\n\r\n#Meer Info\r\n";
+        QVERIFY(numtest::readFile(m_path).contains(photoLines));
 
         // Reopened for editing, after the collection and its photos moved together.
         if (answer == u"yes") {

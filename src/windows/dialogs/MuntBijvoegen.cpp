@@ -503,9 +503,7 @@ QString TFormMuntBijvoegen::keptPhotoPath(const QString& chosen) {
     const QString folder = photos.folder();
     // A photo already in the collection's photo folder is simply kept relative to it; any
     // other may be copied there, so that it moves with the collection.
-    const bool inFolder = QFileInfo(chosen).canonicalFilePath().startsWith(
-        QFileInfo(folder).canonicalFilePath() + u'/');
-    if (!inFolder &&
+    if (!photos.holds(chosen) &&
         !m_program.prompter.question(
             Vertaal(u"De foto naar de fotomap van de verzameling kopiëren?"_qs) + u'\r' +
             QDir::toNativeSeparators(folder) + u'\r' +
