@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace numarium {
 
@@ -136,6 +137,15 @@ void CollectionValueView::showValue(const QString& path, const QString& currency
     fillChart(ChartLand, m_program.Vertaal(u"Waarde per land"_qs), value.byCountry, currency);
     fillChart(ChartKwaliteit, m_program.Vertaal(u"Waarde per kwaliteit"_qs), value.byGrade,
               currency);
+    // Each chart's share of the height follows its number of bars: twelve grades need more
+    // room than three countries.
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()); column != nullptr && ChartLand) {
+        const auto bars = [](const QList<ValueGroup>& groups) {
+            return int(std::min<qsizetype>(groups.size(), MaxBars)) + 3;
+        };
+        column->setStretchFactor(ChartLand, bars(value.byCountry));
+        column->setStretchFactor(ChartKwaliteit, bars(value.byGrade));
+    }
 }
 
 } // namespace numarium
