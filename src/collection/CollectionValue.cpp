@@ -23,7 +23,7 @@ struct Groups {
             return list[*found];
         }
         index.insert(name, list.size());
-        list.append(ValueGroup{name, 0, 0, 0});
+        list.append(ValueGroup{name, 0, 0, 0, QString()});
         return list.last();
     }
 };

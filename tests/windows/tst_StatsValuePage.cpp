@@ -250,7 +250,7 @@ private slots:
     void theBarsTellTheirAmounts() {
         QList<ValueGroup> groups;
         for (int i = 0; i < CollectionValueView::MaxBars + 2; ++i) {
-            groups << ValueGroup{u"Land "_qs + QString::number(i), 1, 1000.0 - i, 1.5};
+            groups << ValueGroup{u"Land "_qs + QString::number(i), 1, 1000.0 - i, 1.5, QString()};
         }
         groups[0].shortName = u"L0"_qs;
         const BarChartData data = CollectionValueView::chartData(groups, u"€"_qs, u"Overige"_qs);

@@ -25,7 +25,7 @@ QList<ValueGroup> shortened(const QList<ValueGroup>& groups, const QString& othe
         return groups;
     }
     QList<ValueGroup> out = groups.first(CollectionValueView::MaxBars - 1);
-    ValueGroup others{othersText, 0, 0, 0};
+    ValueGroup others{othersText, 0, 0, 0, QString()};
     for (qsizetype i = CollectionValueView::MaxBars - 1; i < groups.size(); ++i) {
         others.coins += groups.at(i).coins;
         others.catalogueValue += groups.at(i).catalogueValue;
