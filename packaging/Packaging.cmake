@@ -33,11 +33,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The image plug-ins load the JPEG photos; wget or curl run the online update. Qt Charts
-# draws the value page and Qt Print Support prints, both from modules of the program (also
-# found by the shared-library scan; named for clarity). libsodium, which checks an update's
+# The image plug-ins load the JPEG photos; wget or curl run the online update. Qt Print
+# Support prints from a module of the program (also found by the shared-library scan; named
+# for clarity). libsodium, which checks an update's
 # signature, is linked and found by the scan.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-image-formats-plugins, qt6-qpa-plugins, libqt6charts6, libqt6printsupport6")
+    "qt6-image-formats-plugins, qt6-qpa-plugins, libqt6printsupport6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wget | curl, xdg-utils")
 include(CPack)

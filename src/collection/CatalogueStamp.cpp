@@ -1,9 +1,11 @@
 #include "CatalogueStamp.h"
 
+#include "core/LongText.h"
+
 namespace numarium {
 
 std::optional<CatalogueStamp> CatalogueStamp::parse(QByteArrayView line) {
-    if (line.size() <= 4) {
+    if (characterCount(line, 5) <= 4) {
         return std::nullopt;
     }
     const qsizetype semi = line.indexOf(';');

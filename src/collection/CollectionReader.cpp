@@ -4,6 +4,7 @@
 #include "CollectionScanner.h"
 #include "GradeScale.h"
 #include "core/ByteHash.h"
+#include "core/LongText.h"
 #include "core/Numbers.h"
 
 #include <QFileInfo>
@@ -21,9 +22,9 @@ using Kind = CollectionPiece::Kind;
 
 QString listText(QByteArrayView line) {
     // At most four bytes a character: no need to decode more of a long line.
-    return QString::fromUtf8(
-               line.first(std::min(line.size(), 4 * CollectionReader::ListLineLength)))
-        .left(CollectionReader::ListLineLength);
+    const QString text =
+        QString::fromUtf8(line.first(std::min(line.size(), 4 * CollectionReader::ListLineLength)));
+    return firstCharacters(text, CollectionReader::ListLineLength).toString();
 }
 
 // A record line as the list sees it. A line of no more bytes than the list keeps

@@ -2,6 +2,7 @@
 
 #include "CollectionRecord.h"
 #include "RecordEnd.h"
+#include "core/LongText.h"
 
 #include <cstring>
 
@@ -247,7 +248,8 @@ bool CollectionScanner::next(CollectionPiece& piece) {
                 m_state = State::Body; // no terminator; look at the line again as body
                 continue;
             }
-            if (line.size() < 4) {
+            // Shorter than four characters, not bytes: "éé" ends the list.
+            if (characterCount(line, 4) < 4) {
                 m_state = State::Body;
                 piece.kind = Kind::WishListEnd;
             } else {

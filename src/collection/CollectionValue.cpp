@@ -23,7 +23,7 @@ struct Groups {
             return list[*found];
         }
         index.insert(name, list.size());
-        list.append(ValueGroup{name, 0, 0, 0});
+        list.append(ValueGroup{name, 0, 0, 0, QString()});
         return list.last();
     }
 };
@@ -67,6 +67,11 @@ std::optional<CollectionValue> CollectionValue::of(const QString& path, const Tr
             CollectionRecord::field(piece.hasLine(8) ? piece.line(8) : QByteArrayView(), 0, 2));
         ValueGroup& byCountry = countries[*shown];
         ValueGroup& byGrade = grades[gradeName];
+        if (byGrade.shortName.isEmpty()) {
+            if (const auto number = GradeScale::gradeNumber(storedGrade)) {
+                byGrade.shortName = GradeScale::shortName(*number, translate);
+            }
+        }
         ++byCountry.coins;
         ++byGrade.coins;
         if (value) {

@@ -16,6 +16,7 @@ struct ValueGroup {
     int coins = 0;
     double catalogueValue = 0;
     double purchasePrice = 0;
+    QString shortName{}; // a grade's short name; empty for countries and unknown grades
 };
 
 struct CollectionValue {

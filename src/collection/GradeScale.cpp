@@ -80,6 +80,21 @@ QString GradeScale::displayText(const QString& stored, const Translator& transla
     return translated(translate, stored);
 }
 
+QString GradeScale::shortName(int gradeNumber, const Translator& translate) {
+    // The steps that have a name of their own; the ones between join their neighbours.
+    static const std::array<QString, GradeCount> shortNames = {
+        NL(u"G."),    QString(), NL(u"Z.G."), QString(), NL(u"Fr."),  QString(),
+        NL(u"Z.Fr."), QString(), NL(u"Pr."),  QString(), NL(u"FDC."), NL(u"QP.")};
+    if (gradeNumber < 1 || gradeNumber > GradeCount) {
+        return QString();
+    }
+    const QString& own = shortNames[std::size_t(gradeNumber - 1)];
+    if (!own.isEmpty()) {
+        return translated(translate, own);
+    }
+    return shortName(gradeNumber - 1, translate) + u'/' + shortName(gradeNumber + 1, translate);
+}
+
 QStringList GradeScale::gradeList(const Translator& translate) {
     QStringList list;
     for (int n = 1; n <= GradeCount; ++n) {

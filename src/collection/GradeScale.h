@@ -25,6 +25,11 @@ public:
     // The text shown for a stored grade: the translated name for "1".."12", otherwise the
     // stored text itself, translated.
     static QString displayText(const QString& stored, const Translator& translate);
+    // The short form of a grade's name, translated, where the full name takes too much room
+    // (a chart's labels): the abbreviations the catalogue's price columns use ("Fr.",
+    // "Z.Fr.", ...), an in-between grade as its two neighbours ("Fr./Z.Fr."). Empty outside
+    // 1..12.
+    static QString shortName(int gradeNumber, const Translator& translate);
     // The twelve translated names in scale order; list position + 1 is the grade number.
     static QStringList gradeList(const Translator& translate);
 

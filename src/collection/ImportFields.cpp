@@ -2,6 +2,7 @@
 
 #include "CoinFieldCheck.h"
 #include "GradeScale.h"
+#include "core/LongText.h"
 #include "core/Numbers.h"
 #include "core/Translatable.h"
 
@@ -421,7 +422,7 @@ QString ImportFields::wishEntry(const QString& text) {
     if (isBoundaryLine(entry)) {
         entry.prepend(u' ');
     }
-    while (entry.size() < 4) {
+    while (characterCount(entry, 4) < 4) {
         entry += u' ';
     }
     return entry;

@@ -3,6 +3,7 @@
 #include "CatalogueWishEntry.h"
 #include "CollectionRecord.h"
 #include "CollectionRewrite.h"
+#include "core/LongText.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -26,7 +27,7 @@ QString WishList::entryProblem(const WishListEntry& entry) const {
 }
 
 QString WishList::entryProblem(QByteArrayView entry) const {
-    if (entry.size() < 4 || entry.indexOf('\r') >= 0 || entry.indexOf('\n') >= 0 ||
+    if (characterCount(entry, 4) < 4 || entry.indexOf('\r') >= 0 || entry.indexOf('\n') >= 0 ||
         entry.startsWith('[') || CollectionRecord::isCatalogueMark(entry)) {
         return Vertaal(u"Deze tekst kan niet in de wenslijst bewaard worden") + u": "_qs +
                QString::fromUtf8(entry);

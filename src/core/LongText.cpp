@@ -14,6 +14,37 @@ qsizetype cutPoint(QStringView text, qsizetype length) {
 
 } // namespace
 
+qsizetype characterCount(QByteArrayView utf8, qsizetype atMost) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < utf8.size() && count < atMost; ++i) {
+        // Every character has one byte that is not a continuation byte (10xxxxxx).
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+qsizetype characterCount(QStringView text, qsizetype atMost) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size() && count < atMost; ++i) {
+        if (!text.at(i).isLowSurrogate()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+QStringView firstCharacters(QStringView text, qsizetype count) {
+    qsizetype i = 0;
+    for (qsizetype taken = 0; i < text.size() && taken < count; ++taken) {
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                 ? 2
+                 : 1;
+    }
+    return text.first(i);
+}
+
 QString cutText(QStringView text, qsizetype length) {
     if (text.size() <= length) {
         return text.toString();

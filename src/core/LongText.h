@@ -4,6 +4,7 @@
 // such a text is shown; the text itself is never changed.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,6 +22,14 @@ inline constexpr qsizetype ViewTextLength = 20000;
 // The first length characters of text, followed by "…" when there were more. A cut never
 // falls between the two halves of a character outside the basic plane.
 QString cutText(QStringView text, qsizetype length);
+
+// Characters as the file formats count them: Unicode characters, so "é" (two bytes of
+// UTF-8) and a character outside the basic plane (two halves in a QString) are one each.
+// Counting stops at atMost: a line of a megabyte is not walked to tell it is long.
+qsizetype characterCount(QByteArrayView utf8, qsizetype atMost);
+qsizetype characterCount(QStringView text, qsizetype atMost);
+// The first count characters of text, never ending between the two halves of a pair.
+QStringView firstCharacters(QStringView text, qsizetype count);
 
 // A value as a message quotes it (cut to QuotedValueLength).
 inline QString quotedValue(QStringView value) {

@@ -97,8 +97,14 @@ std::optional<double> decimalValue(const Ch* p, qsizetype n, const Scanned& s) {
         }
         const char* end = plain.data() + plain.size();
         const auto [ptr, ec] = std::from_chars(plain.data(), end, value, std::chars_format::fixed);
+        const size_t firstNonZero = plain.find_first_not_of('0');
+        if (ec == std::errc::result_out_of_range && firstNonZero != std::string::npos &&
+            plain[firstNonZero] == '.') {
+            // Below the smallest double ("0,000…0001" with over 322 zeros): nearest is 0.
+            return 0.0;
+        }
         if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-            return std::nullopt; // too large (or too small) for a double
+            return std::nullopt; // too large for a double
         }
     }
     if (value == 0) {

@@ -2,6 +2,7 @@
 // that a refused or failed operation leaves the file as it was.
 #include "CollectionTestData.h"
 #include "TestRegistry.h"
+#include "collection/CatalogueStamp.h"
 #include "collection/CollectionFile.h"
 #include "collection/CollectionRecord.h"
 
@@ -176,6 +177,22 @@ private slots:
             sampleCoin(), 1, u"Belgie.enc"_qs, {u"Belgie.enc"_qs, u"02-02-2025"_qs}, 1);
         QVERIFY(r.result);
         QCOMPARE(linesOf(m_path), before + sampleRecord(2, u"Belgie.enc"_qs) + expected);
+    }
+
+    // Stamps of four characters or fewer are no stamps, however many bytes they take.
+    void shortStampsAreCountedInCharacters_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("isStamp");
+        QTest::addRow("three letters") << u"a;b"_qs << false;
+        QTest::addRow("four characters in five bytes") << u"é;ab"_qs << false;
+        QTest::addRow("four characters in eight bytes") << u"é;éé"_qs << false;
+        QTest::addRow("five letters") << u"a.e;1"_qs << true;
+        QTest::addRow("five characters, accented") << u"é.e;1"_qs << true;
+    }
+    void shortStampsAreCountedInCharacters() {
+        QFETCH(QString, line);
+        QFETCH(bool, isStamp);
+        QCOMPARE(CatalogueStamp::parse(QByteArrayView(line.toUtf8())).has_value(), isStamp);
     }
 
     void aSecondCoinOfTheSameEditionKeepsOneStamp() {

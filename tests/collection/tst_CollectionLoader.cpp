@@ -169,15 +169,31 @@ private slots:
         }
     }
 
+    // The list keeps 150 characters of a line (here "Riet;" and 145 of the varia), counted
+    // as characters: never half of one, whatever its size in bytes or in a QString.
+    void listLinesAreCutAfter150Characters_data() {
+        QTest::addColumn<QString>("varia");
+        QTest::addColumn<QString>("listed");
+        const QString clef = u"\U0001D11E"_qs; // outside the basic plane: two halves
+        QTest::addRow("plain letters") << QString(200, u'v') << QString(145, u'v');
+        QTest::addRow("two-byte letters") << QString(200, u'é') << QString(145, u'é');
+        QTest::addRow("a pair at the cut")
+            << QString(144, u'v') + clef + u"xyz"_qs << QString(144, u'v') + clef;
+        QTest::addRow("pairs only") << clef.repeated(160) << clef.repeated(145);
+        QTest::addRow("a pair just after the cut")
+            << QString(145, u'v') + clef << QString(145, u'v');
+    }
     void listLinesAreCutAfter150Characters() {
+        QFETCH(QString, varia);
+        QFETCH(QString, listed);
         RecordSpec sample = coin(1, u"België"_qs, u"5 frank"_qs, u"1850"_qs);
-        sample.edgeLine = u"Riet;"_qs + QString(200, u'v');
+        sample.edgeLine = u"Riet;"_qs + varia;
         sample.country = QString(200, u'c'); // the country line is read whole
         writeCollection({sample});
         const CollectionLoadResult r = loader().LoadCollection(m_path);
-        QCOMPARE(r.rows.at(0).varia, QString(145, u'v'));
+        QCOMPARE(r.rows.at(0).varia, listed);
         QCOMPARE(r.rows.at(0).country, QString(200, u'c'));
-        QCOMPARE(r.selected->coin.varia, QString(200, u'v')); // the details read it whole
+        QCOMPARE(r.selected->coin.varia, varia); // the details read it whole
     }
 
     void currency_data() {

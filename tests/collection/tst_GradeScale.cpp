@@ -50,6 +50,28 @@ private slots:
         QCOMPARE(GradeScale::displayText(stored, toEnglish), shown);
     }
 
+    // Short names: the price columns' abbreviations, translated; an in-between grade joins
+    // its neighbours.
+    void shortName_data() {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("dutch");
+        QTest::addColumn<QString>("english");
+        QTest::addRow("lowest") << 1 << u"G."_qs << u"en:G."_qs;
+        QTest::addRow("between the two lowest") << 2 << u"G./Z.G."_qs << u"en:G./en:Z.G."_qs;
+        QTest::addRow("a price column") << 7 << u"Z.Fr."_qs << u"en:Z.Fr."_qs;
+        QTest::addRow("between two price columns") << 10 << u"Pr./FDC."_qs << u"en:Pr./en:FDC."_qs;
+        QTest::addRow("proof") << 12 << u"QP."_qs << u"en:QP."_qs;
+        QTest::addRow("zero") << 0 << QString() << QString();
+        QTest::addRow("beyond the scale") << 13 << QString() << QString();
+    }
+    void shortName() {
+        QFETCH(int, grade);
+        QFETCH(QString, dutch);
+        QFETCH(QString, english);
+        QCOMPARE(GradeScale::shortName(grade, {}), dutch);
+        QCOMPARE(GradeScale::shortName(grade, toEnglish), english);
+    }
+
     void gradeListPositionPlusOneIsTheNumber() {
         const QStringList list = GradeScale::gradeList({});
         QCOMPARE(list.size(), 12);

@@ -14,6 +14,7 @@
 #include "collection/CollectionRecord.h"
 #include "collection/CollectionScanner.h"
 #include "collection/CsvImport.h"
+#include "collection/ImportFields.h"
 #include "collection/ImportWriter.h"
 #include "collection/TellicoImport.h"
 #include "collection/WishList.h"
@@ -264,6 +265,23 @@ private slots:
         QCOMPARE(batch.coins.at(1).description, u"Napoléon \"III\""_qs);
         QCOMPARE(batch.coins.at(1).purchasePrice, u"3,00"_qs);
         QCOMPARE(batch.coins.at(1).catalogueValue, u"-"_qs);
+    }
+
+    // An imported wish is padded to four characters, so the list does not end at it.
+    void shortWishesArePaddedToFourCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("entry");
+        QTest::addRow("two letters") << u"ab"_qs << u"ab  "_qs;
+        QTest::addRow("two-byte letters") << u"éé"_qs << u"éé  "_qs;
+        QTest::addRow("a character outside the basic plane")
+            << u"\U0001D11E"_qs << u"\U0001D11E   "_qs;
+        QTest::addRow("long enough") << u"abcd"_qs << u"abcd"_qs;
+    }
+    void shortWishesArePaddedToFourCharacters() {
+        QFETCH(QString, text);
+        QFETCH(QString, entry);
+        QCOMPARE(ImportFields::wishEntry(text), entry);
+        QVERIFY(WishList(QString()).entryProblem(entry).isEmpty());
     }
 
     void tableWithoutTitlesMapsNothingUntilChosen() {

@@ -151,7 +151,10 @@ private slots:
 
     void entriesTheFileCannotHoldAreRefused_data() {
         QTest::addColumn<QString>("entry");
-        QTest::addRow("shorter than four bytes, would end the list") << u"abc"_qs;
+        QTest::addRow("shorter than four characters, would end the list") << u"abc"_qs;
+        QTest::addRow("two characters in four bytes") << u"éé"_qs;
+        QTest::addRow("three characters, two outside the basic plane")
+            << u"a\U0001D11E\U0001D11E"_qs;
         QTest::addRow("two lines") << u"Belgie: 1\nFrankrijk: 2"_qs;
         QTest::addRow("starts like a record") << u"[12 wens"_qs;
         QTest::addRow("the catalogue section") << u"#CATALOGUS"_qs;
@@ -163,6 +166,29 @@ private slots:
         QVERIFY(!WishList(m_path).InsertWishListEntry(entry));
         QVERIFY(!WishList(m_path).RewriteWishList({First, entry}));
         QCOMPARE(readFile(m_path), before);
+    }
+
+    // The list ends at the first line of fewer than four characters, however many bytes
+    // they take; a line of four characters is an entry, however few bytes.
+    void theEndLineIsCountedInCharacters_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("isEntry");
+        QTest::addRow("empty") << QString() << false;
+        QTest::addRow("three letters") << u"abc"_qs << false;
+        QTest::addRow("two accented letters, four bytes") << u"éé"_qs << false;
+        QTest::addRow("three accented letters, six bytes") << u"ééé"_qs << false;
+        QTest::addRow("one character outside the basic plane") << u"\U0001F4B0"_qs << false;
+        QTest::addRow("four letters") << u"abcd"_qs << true;
+        QTest::addRow("four accented letters") << u"éééé"_qs << true;
+    }
+    void theEndLineIsCountedInCharacters() {
+        QFETCH(QString, line);
+        QFETCH(bool, isEntry);
+        QVERIFY(writeLines(m_path,
+                           header080() + QStringList{First, line, Second, QString()} + record(1)));
+        const QStringList expected =
+            isEntry ? QStringList{First, line, Second} : QStringList{First};
+        QCOMPARE(WishList(m_path).ReadWishList().entries, expected);
     }
 
     void aMissingCollectionIsReported() {

@@ -69,6 +69,17 @@ private slots:
         QTest::addRow("hex") << u"0x1A"_qs << false << 0.0;
         QTest::addRow("arabic-indic digit") << u"\u0663"_qs << false << 0.0;
         QTest::addRow("too large for a double") << (u"1"_qs + QString(400, u'0')) << false << 0.0;
+        // Below the smallest double: the nearest double is zero, as for any other text.
+        QTest::addRow("smaller than any double")
+            << (u"0,"_qs + QString(400, u'0') + u'1') << true << 0.0;
+        QTest::addRow("negative, smaller than any double")
+            << (u"-0,"_qs + QString(330, u'0') + u"12"_qs) << true << 0.0;
+        QTest::addRow("leading zeros, smaller than any double")
+            << (u"000,"_qs + QString(323, u'0') + u'5') << true << 0.0;
+        QTest::addRow("just above the smallest double, not zero")
+            << (u"0,"_qs + QString(320, u'0') + u'1') << true << 1e-321;
+        QTest::addRow("too large, with tiny decimals")
+            << (u"1"_qs + QString(400, u'0') + u',' + QString(330, u'0') + u'1') << false << 0.0;
     }
     void parsesDecimalComma() {
         QFETCH(QString, text);

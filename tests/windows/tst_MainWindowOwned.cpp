@@ -232,6 +232,54 @@ private slots:
         QCOMPARE(numtest::readFile(o.path), before);
     }
 
+    // A coin the collection holds goes on the wish list only when the user says so.
+    void aHeldCoinAsksBeforeItIsWished_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("asked"); // questions asked
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("added");
+        QTest::addRow("held twice, added anyway") << u"NL3"_qs << 1 << true << true;
+        QTest::addRow("held twice, not added") << u"NL3"_qs << 1 << false << false;
+        QTest::addRow("held in other case, not added") << u"NL1"_qs << 1 << false << false;
+        QTest::addRow("held under another country only") << u"NL2"_qs << 0 << false << true;
+        QTest::addRow("not held") << u"NL4"_qs << 0 << false << true;
+    }
+    void aHeldCoinAsksBeforeItIsWished() {
+        QFETCH(QString, number);
+        QFETCH(int, asked);
+        QFETCH(bool, answer);
+        QFETCH(bool, added);
+        OwnedFixture o;
+        TForm1& form = o.open();
+        const int row = int(o.numbers().indexOf(number));
+        QVERIFY(row >= 0);
+        form.StringGrid1->selectRow(row);
+        form.StringGrid1Click();
+        QCOMPARE(form.program().catalogue.currentCoin.catalogueNumber, number);
+        const QByteArray before = numtest::readFile(o.path);
+        o.f.prompter.clear();
+        o.f.prompter.questionAnswers.enqueue(answer);
+
+        CollectionFixture::trigger(form.PopUpWenslijst);
+
+        const QStringList questions = o.f.prompter.questions();
+        QCOMPARE(questions.size(), asked);
+        if (asked > 0) {
+            QCOMPARE(questions.first(),
+                     u"Deze munt zit al in de verzameling.\rAantal in de verzameling: %1\r"
+                     "Toch op de wenslijst zetten?"_qs.arg(number == u"NL3" ? 2 : 1));
+        }
+        const QStringList lines = numtest::fileLines(o.path);
+        const QString first = lines.value(lines.indexOf(u"<WENSLIJST>"_qs) + 1);
+        if (added) {
+            QVERIFY2(first.startsWith(u"Nederland: "_qs + number + u" - "_qs), qPrintable(first));
+            QCOMPARE(o.f.prompter.informations(), QStringList{u"Munt in wenslijst geplaatst."_qs});
+        } else {
+            QCOMPARE(numtest::readFile(o.path), before);
+            QVERIFY(o.f.prompter.informations().isEmpty());
+        }
+    }
+
     // Every row shown is on the paper, and no text runs into another.
     void checklistPrintedAndReadBack() {
         OwnedFixture o;

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,7 @@ QStringList catalogueRecord(int number, const QString& grade, const QString& val
 }
 
 bool writePicture(const QString& path, int width) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QImage image(width, 10, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     return image.save(path, "png");
@@ -800,6 +803,76 @@ private slots:
         const QByteArray saved = numtest::readFile(m_path);
         const QByteArray photoLines = "\r\n" + numtest::crlf(expectedLines) + "#Meer Info\r\n";
         QVERIFY2(saved.contains(photoLines), saved.constData());
+    }
+
+    // A chosen photo may be copied beside the collection and is then stored relative to
+    // it; refused or failed, the whole path is kept (and a failure is told).
+    void aChosenPhotoMayMoveInBesideTheCollection_data() {
+        QTest::addColumn<QString>("answer"); // "yes", "no", or "fails" (yes, copy fails)
+        QTest::addColumn<QString>("stored"); // relative to the test folder
+        QTest::addRow("copied") << u"yes"_qs << u"munten-fotos/leeuw.png"_qs;
+        QTest::addRow("left where it is") << u"no"_qs << u"elders/leeuw.png"_qs;
+        QTest::addRow("the copy fails") << u"fails"_qs << u"elders/leeuw.png"_qs;
+    }
+    void aChosenPhotoMayMoveInBesideTheCollection() {
+        QFETCH(QString, answer);
+        QFETCH(QString, stored);
+        QVERIFY(writePicture(file(u"elders/leeuw.png"_qs), 30));
+        if (answer == u"fails") {
+            QVERIFY(numtest::writeFile(file(u"munten-fotos"_qs), "een bestand, geen map"));
+        }
+        openCollection({});
+        auto dialog = editor(u"NIEUW"_qs);
+        dialog->show();
+        m_test->prompter.openFileAnswers.enqueue(file(u"elders/leeuw.png"_qs));
+        m_test->prompter.questionAnswers.enqueue(answer != u"no");
+        dialog->BitBtnFotoToevoegenClick();
+
+        QCOMPARE(m_test->prompter.questions().size(), 1);
+        QVERIFY(m_test->prompter.questions().first().contains(file(u"munten-fotos"_qs)));
+        const QString expected = answer == u"yes" ? stored : file(stored);
+        QVERIFY(dialog->photoSlot(1).present);
+        QCOMPARE(dialog->photoSlot(1).path, expected);
+        QCOMPARE(dialog->Image1->photo().width(), 30);
+        QCOMPARE(m_test->prompter.informations().size(), answer == u"fails" ? 1 : 0);
+        if (answer == u"fails") {
+            QVERIFY(m_test->prompter.informations().first().contains(
+                u"De foto kon niet naar de fotomap gekopieerd worden"_qs));
+        }
+        dialog->BitBtnOKClick();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QByteArray photoLines = "\r\n" + expected.toUtf8() + "\r\n\r\n\r\n#Meer Info\r\n";
+        QVERIFY(numtest::readFile(m_path).contains(photoLines));
+
+        // Reopened for editing, after the collection and its photos moved together.
+        if (answer == u"yes") {
+            QVERIFY(QFile::exists(file(stored)));
+            QVERIFY(QDir().mkpath(file(u"verhuisd"_qs)));
+            QVERIFY(QFile::rename(m_path, file(u"verhuisd/munten.ccf"_qs)));
+            QVERIFY(QDir().rename(file(u"munten-fotos"_qs), file(u"verhuisd/munten-fotos"_qs)));
+            m_path = file(u"verhuisd/munten.ccf"_qs);
+            m_test->program.settings.collectionPath = m_path;
+            m_test->form2()->LaadVerzameling();
+            selectRow(0);
+            auto again = editor(u"EDIT"_qs);
+            again->show();
+            QVERIFY(again->photoSlot(1).present);
+            QCOMPARE(again->photoSlot(1).path, stored);
+            QCOMPARE(again->Image1->photo().width(), 30);
+        }
+    }
+
+    // A photo already in the collection's photo folder is kept relative without asking.
+    void aPhotoInThePhotoFolderNeedsNoQuestion() {
+        QVERIFY(writePicture(file(u"munten-fotos/kop.png"_qs), 25));
+        openCollection({});
+        auto dialog = editor(u"NIEUW"_qs);
+        dialog->show();
+        m_test->prompter.openFileAnswers.enqueue(file(u"munten-fotos/kop.png"_qs));
+        dialog->BitBtnFotoToevoegenClick();
+        QVERIFY(m_test->prompter.questions().isEmpty());
+        QCOMPARE(dialog->photoSlot(1).path, u"munten-fotos/kop.png"_qs);
+        QCOMPARE(QDir(file(u"munten-fotos"_qs)).entryList(QDir::Files), QStringList{u"kop.png"_qs});
     }
 
     void aPhotoChoiceThatGivesNoPictureFillsNoSlot_data() {

@@ -9,6 +9,7 @@
 #include "windows/program/Program.h"
 #include "windows/widgets/PhotoView.h"
 
+#include <QDir>
 #include <QImage>
 #include <QImageWriter>
 #include <QPushButton>
@@ -119,6 +120,25 @@ private slots:
         // An empty thumbnail leaves the large photo as it was.
         QTest::mouseClick(viewer.Image2, Qt::LeftButton);
         QCOMPARE(widthOf(viewer.Image1), 33);
+        QVERIFY(m_prompter.informations().isEmpty());
+    }
+
+    // Photos kept beside the collection are stored relative to it; one whose path leads
+    // out of the photo folder is not shown.
+    void photosRelativeToTheCollection() {
+        QVERIFY(QDir().mkpath(file(u"munten-fotos"_qs)));
+        QVERIFY(writePicture(file(u"munten-fotos/kop.png"_qs), 44));
+        m_program->settings.collectionPath = file(u"munten.ccf"_qs);
+        selectCoinWithPhotos(
+            {u"munten-fotos/kop.png"_qs, u"munten-fotos/../twee.png"_qs, file(u"drie.png"_qs)});
+        TFormToonFotos viewer(*m_program);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(
+            (QList<int>{widthOf(viewer.Image2), widthOf(viewer.Image3), widthOf(viewer.Image4)}),
+            (QList<int>{44, 0, 33}));
+        QCOMPARE(widthOf(viewer.Image1), 44);
+        QCOMPARE(viewer.Image1->photoPath(), file(u"munten-fotos/kop.png"_qs));
         QVERIFY(m_prompter.informations().isEmpty());
     }
 

@@ -25,7 +25,7 @@ QList<ValueGroup> shortened(const QList<ValueGroup>& groups, const QString& othe
         return groups;
     }
     QList<ValueGroup> out = groups.first(CollectionValueView::MaxBars - 1);
-    ValueGroup others{othersText, 0, 0, 0};
+    ValueGroup others{othersText, 0, 0, 0, QString()};
     for (qsizetype i = CollectionValueView::MaxBars - 1; i < groups.size(); ++i) {
         others.coins += groups.at(i).coins;
         others.catalogueValue += groups.at(i).catalogueValue;
@@ -82,14 +82,18 @@ CollectionValueView::CollectionValueView(Program& program, QWidget* parent)
     }
 }
 
-QStringList CollectionValueView::barTexts(const QList<ValueGroup>& groups, const QString& currency,
-                                          const QString& othersText) {
-    QStringList texts;
+BarChartData CollectionValueView::chartData(const QList<ValueGroup>& groups,
+                                            const QString& currency, const QString& othersText) {
+    BarChartData data;
     for (const ValueGroup& group : shortened(groups, othersText)) {
-        texts << group.name + u"  "_qs + money(group.catalogueValue, currency) + u" / "_qs +
-                     money(group.purchasePrice, currency);
+        data.categories << group.name;
+        data.shortCategories << group.shortName;
+        data.first << group.catalogueValue;
+        data.second << group.purchasePrice;
+        data.amountTexts << money(group.catalogueValue, currency) + u" / "_qs +
+                                money(group.purchasePrice, currency);
     }
-    return texts;
+    return data;
 }
 
 void CollectionValueView::fillChart(BarChart* chart, const QString& title,
@@ -97,19 +101,10 @@ void CollectionValueView::fillChart(BarChart* chart, const QString& title,
     if (chart == nullptr) {
         return;
     }
-    BarChartData data;
+    BarChartData data = chartData(groups, currency, m_program.Vertaal(u"Overige"_qs));
     data.title = title;
     data.firstName = m_program.Vertaal(u"Catalogus Waarde"_qs);
     data.secondName = m_program.Vertaal(u"Aankoopprijs"_qs);
-    const QString others = m_program.Vertaal(u"Overige"_qs);
-    // A horizontal chart draws its first category at the bottom: the largest goes on top.
-    const QList<ValueGroup> bars = shortened(groups, others);
-    for (auto it = bars.crbegin(); it != bars.crend(); ++it) {
-        data.first << it->catalogueValue;
-        data.second << it->purchasePrice;
-    }
-    data.categories = barTexts(groups, currency, others);
-    std::reverse(data.categories.begin(), data.categories.end());
     chart->setData(data);
 }
 
@@ -142,6 +137,15 @@ void CollectionValueView::showValue(const QString& path, const QString& currency
     fillChart(ChartLand, m_program.Vertaal(u"Waarde per land"_qs), value.byCountry, currency);
     fillChart(ChartKwaliteit, m_program.Vertaal(u"Waarde per kwaliteit"_qs), value.byGrade,
               currency);
+    // Each chart's share of the height follows its number of bars: twelve grades need more
+    // room than three countries.
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()); column != nullptr && ChartLand) {
+        const auto bars = [](const QList<ValueGroup>& groups) {
+            return int(std::min<qsizetype>(groups.size(), MaxBars)) + 3;
+        };
+        column->setStretchFactor(ChartLand, bars(value.byCountry));
+        column->setStretchFactor(ChartKwaliteit, bars(value.byGrade));
+    }
 }
 
 } // namespace numarium

@@ -13,6 +13,7 @@ class QLabel;
 namespace numarium {
 
 class BarChart;
+struct BarChartData;
 class Program;
 
 class CollectionValueView final : public QWidget {
@@ -28,9 +29,10 @@ public:
     void showValue(const QString& path, const QString& currency);
     const std::optional<CollectionValue>& shown() const { return m_value; }
 
-    // The category texts of a chart: each group's name with its amount.
-    static QStringList barTexts(const QList<ValueGroup>& groups, const QString& currency,
-                                const QString& othersText);
+    // What a chart shows of the groups: names, short names, both amounts and their texts,
+    // largest first, the smallest groups summed as one.
+    static BarChartData chartData(const QList<ValueGroup>& groups, const QString& currency,
+                                  const QString& othersText);
 
     QLabel* LabelCatalogusWaarde1 = nullptr;
     QLabel* LabelCatalogusWaarde2 = nullptr;

@@ -1,6 +1,7 @@
 // The photo viewer's controls and handlers.
 #include "ToonFotos.h"
 
+#include "collection/CoinPhotos.h"
 #include "windows/program/Program.h"
 #include "windows/widgets/Mnemonics.h"
 #include "windows/widgets/PhotoView.h"
@@ -113,7 +114,9 @@ QString TFormToonFotos::photoPath(int k) const {
     if (!m_program.selectedCollectionCoin || k < 1 || k > 3) {
         return QString();
     }
-    return m_program.selectedCollectionCoin->coin.photos.at(std::size_t(k - 1));
+    // A photo kept beside the collection is stored relative to the collection file.
+    return CoinPhotos(m_program.settings.collectionPath)
+        .resolve(m_program.selectedCollectionCoin->coin.photos.at(std::size_t(k - 1)));
 }
 
 PhotoView* TFormToonFotos::thumbnail(int k) const {

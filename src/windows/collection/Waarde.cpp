@@ -4,6 +4,7 @@
 #include "windows/program/Program.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace numarium {
@@ -20,8 +21,14 @@ TFormWaarde::TFormWaarde(Program& program, QWidget* parent) : QDialog(parent), m
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageWaarde, 1);
     layout->addWidget(BitBtn1, 0, Qt::AlignRight);
-    resize(760, 720);
     FormShow();
+    // Large enough for the charts' names and amounts on one line each, as far as the
+    // screen allows; the layout keeps the window from shrinking below the charts' minimum.
+    QSize opening = layout->sizeHint().expandedTo(QSize(760, 720));
+    if (const QScreen* shown = screen()) {
+        opening = opening.boundedTo(shown->availableGeometry().size() * 0.95);
+    }
+    resize(opening);
 }
 
 void TFormWaarde::FormShow() {

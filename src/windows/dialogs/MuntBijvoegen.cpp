@@ -4,6 +4,7 @@
 
 #include "catalogue/CoinLookup.h"
 #include "collection/CoinEditorSave.h"
+#include "collection/CoinPhotos.h"
 #include "collection/CollectionFile.h"
 #include "collection/GradeScale.h"
 #include "collection/TranslatedFields.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -152,11 +154,13 @@ void TFormMuntBijvoegen::fillFromCollectionCoin() {
     }
     ComboBoxKwaliteit->setCurrentIndex(match);
 
+    const CoinPhotos photos(m_program.settings.collectionPath);
     for (int slot = 1; slot <= 3; ++slot) {
         PhotoSlot& s = m_slots.at(std::size_t(slot - 1));
         s.path = coin.photos.at(std::size_t(slot - 1));
         // A photo whose file is gone or unreadable is not shown, but its path is kept.
-        s.present = !s.path.isEmpty() && QFileInfo(s.path).isFile() && showPhoto(slot, s.path);
+        const QString file = photos.resolve(s.path);
+        s.present = !file.isEmpty() && QFileInfo(file).isFile() && showPhoto(slot, file);
     }
     // The stored lines themselves, not the collection window's rendering of them; an
     // edit that leaves them alone writes back the file's own bytes. Notes longer than the
@@ -485,9 +489,34 @@ void TFormMuntBijvoegen::BitBtnFotoToevoegenClick() {
         return;
     }
     PhotoSlot& s = m_slots.at(std::size_t(free - 1));
-    s.path = path;
+    s.path = keptPhotoPath(path);
     s.present = true;
     selectSlot(free);
+}
+
+QString TFormMuntBijvoegen::keptPhotoPath(const QString& chosen) {
+    const QString& collection = m_program.settings.collectionPath;
+    if (collection.isEmpty() || !QFileInfo(collection).isFile()) {
+        return chosen;
+    }
+    const CoinPhotos photos(collection, [this](const QString& dutch) { return Vertaal(dutch); });
+    const QString folder = photos.folder();
+    // A photo already in the collection's photo folder is simply kept relative to it; any
+    // other may be copied there, so that it moves with the collection.
+    if (!photos.holds(chosen) &&
+        !m_program.prompter.question(
+            Vertaal(u"De foto naar de fotomap van de verzameling kopiëren?"_qs) + u'\r' +
+            QDir::toNativeSeparators(folder) + u'\r' +
+            Vertaal(u"Zo blijft de foto bij de verzameling, ook als die verplaatst wordt."_qs))) {
+        return chosen;
+    }
+    const CoinPhotos::Copied copied = photos.copyIn(chosen);
+    if (!copied.ok) {
+        m_program.prompter.information(
+            copied.error + u'\r' + Vertaal(u"De foto wordt bewaard met haar volledige pad."_qs));
+        return chosen;
+    }
+    return copied.stored;
 }
 
 void TFormMuntBijvoegen::BitBtnFotoVerwijderenClick() {

@@ -141,6 +141,9 @@ private:
     PhotoView* image(int slot) const;
     // Puts the picture of a file into a slot; false when the file is no readable picture.
     bool showPhoto(int slot, const QString& path);
+    // The path to store for a chosen photo: relative to the collection when the user lets
+    // it be copied into the collection's photo folder, otherwise as chosen.
+    QString keptPhotoPath(const QString& chosen);
     void clearPhoto(int slot);
     // Shows the control that holds a refused field, so the user sees what to change.
     void showField(const CoinFieldProblem& problem);

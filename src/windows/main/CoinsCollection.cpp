@@ -120,6 +120,18 @@ void TForm1::PopUpWenslijstClick() {
         m_program.prompter.information(Vertaal(u"Geen verzameling gevonden of geopend."_qs));
         return;
     }
+    // A coin the collection already holds is wished for only when the user says so (a
+    // better copy, one for a friend); otherwise it is most likely a slip.
+    if (const std::optional<OwnedNumbers> owned = ownedOfCatalogue(m_program.catalogue.header)) {
+        const int copies = owned->copies(m_program.catalogue.currentCoin.catalogueNumber);
+        if (copies > 0 &&
+            !m_program.prompter.question(
+                Vertaal(u"Deze munt zit al in de verzameling."_qs) + u'\r' +
+                m_program.withColon(u"Aantal in de verzameling"_qs) + u' ' +
+                QString::number(copies) + u'\r' + Vertaal(u"Toch op de wenslijst zetten?"_qs))) {
+            return;
+        }
+    }
     const Translator translate = [this](const QString& dutch) { return Vertaal(dutch); };
     const WishListEntry entry = catalogueWishEntry(m_program.catalogue.currentCoin, translate,
                                                    m_program.settings.currencySymbol);
