@@ -75,6 +75,13 @@ QString CoinPhotos::resolve(const QString& stored) const {
     return path;
 }
 
+QString CoinPhotos::storedPath(const QString& photoPath) const {
+    const QString base = QFileInfo(m_collectionPath).absolutePath();
+    QString stored = QDir(base).relativeFilePath(photoPath);
+    // A line starting with "[" would start a record in the file: "./" keeps it a path.
+    return stored.startsWith(u'[') ? u"./"_qs + stored : stored;
+}
+
 CoinPhotos::Copied CoinPhotos::copyIn(const QString& photoPath) const {
     Copied out;
     if (m_collectionPath.isEmpty()) {
@@ -82,12 +89,7 @@ CoinPhotos::Copied CoinPhotos::copyIn(const QString& photoPath) const {
         return out;
     }
     const QString photoFolder = folder();
-    const QString base = QFileInfo(m_collectionPath).absolutePath();
-    const auto relative = [&](const QString& path) {
-        QString stored = QDir(base).relativeFilePath(path);
-        // A line starting with "[" would start a record in the file: "./" keeps it a path.
-        return stored.startsWith(u'[') ? u"./"_qs + stored : stored;
-    };
+    const auto relative = [this](const QString& path) { return storedPath(path); };
     const auto failed = [&](const QString& why) {
         out.error = Vertaal(u"De foto kon niet naar de fotomap gekopieerd worden") + u": "_qs +
                     QDir::toNativeSeparators(photoPath) + u'\n' + why;

@@ -29,6 +29,9 @@ public:
 
     // Whether a stored path is the relative form this class writes.
     static bool isRelative(const QString& stored);
+    // What a record keeps for a file in the photo folder: its path relative to the
+    // collection.
+    QString storedPath(const QString& photoPath) const;
 
     struct Copied {
         bool ok = false;

@@ -1,5 +1,6 @@
 #include "ImportWriter.h"
 
+#include "CoinPhotos.h"
 #include "CollectionRecord.h"
 #include "CollectionRewrite.h"
 #include "core/Translatable.h"
@@ -32,8 +33,7 @@ void removeAll(const QStringList& paths) {
 } // namespace
 
 QString ImportWriter::photoFolder(const QString& collectionPath) {
-    const QFileInfo info(collectionPath);
-    return info.absolutePath() + u'/' + info.completeBaseName() + u" fotos"_qs;
+    return CoinPhotos::folderOf(collectionPath);
 }
 
 ImportWriter::ImportWriter(QString collectionPath, Translator translate)
@@ -66,15 +66,13 @@ bool ImportWriter::writePhotos(ImportBatch& batch, QStringList& written, QString
             }
             written << path;
         }
-        if (path != photo.path) {
-            renamed.insert(photo.path, path);
-        }
+        // Stored relative to the collection, as the coin editor stores the photos it copies,
+        // so that the collection and its photos move together.
+        renamed.insert(photo.path, CoinPhotos(m_path).storedPath(path));
     }
-    if (!renamed.isEmpty()) {
-        for (CollectionCoin& coin : batch.coins) {
-            for (QString& photo : coin.photos) {
-                photo = renamed.value(photo, photo);
-            }
+    for (CollectionCoin& coin : batch.coins) {
+        for (QString& photo : coin.photos) {
+            photo = renamed.value(photo, photo);
         }
     }
     return true;

@@ -28,7 +28,8 @@ public:
     // Called now and then with the coins written so far; false cancels the import.
     using Progress = std::function<bool(int written, int total)>;
 
-    // The folder that takes the photos of an import into this collection.
+    // The folder that takes the photos of an import into this collection: the one the coin
+    // editor copies photos into ("<name>-fotos"); they are stored relative to the collection.
     static QString photoFolder(const QString& collectionPath);
 
     explicit ImportWriter(QString collectionPath, Translator translate = {});

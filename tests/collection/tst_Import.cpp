@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "collection/CoinFieldCheck.h"
+#include "collection/CoinPhotos.h"
 #include "collection/CollectionBackups.h"
 #include "collection/CollectionCsv.h"
 #include "collection/CollectionFile.h"
@@ -409,6 +410,26 @@ private slots:
         QVERIFY(CollectionBackups(path).undo());
         QCOMPARE(readFile(path), before);
         CollectionBackups::setRootFolder(QString());
+    }
+
+    // Imported pictures go where the coin editor copies photos, stored relative to the
+    // collection, so that the collection and its photos move together.
+    void importedPhotosAreStoredBesideTheCollection() {
+        const QString path = trickyCollection();
+        ImportBatch batch;
+        const QString wanted = ImportWriter::photoFolder(path) + u"/a.png"_qs;
+        QCOMPARE(ImportWriter::photoFolder(path), CoinPhotos::folderOf(path));
+        batch.photos = {ImportPhoto{wanted, "png"}};
+        CollectionCoin coin;
+        coin.country = u"Belgi\u00eb"_qs;
+        coin.photos = {wanted, QString(), QString()};
+        batch.coins = {coin};
+        QVERIFY(ImportWriter(path).write(batch).result);
+
+        const QString stored = coinsIn(path).last().photos.at(0);
+        QCOMPARE(stored, QFileInfo(path).completeBaseName() + u"-fotos/a.png"_qs);
+        QCOMPARE(CoinPhotos(path).resolve(stored), wanted);
+        QCOMPARE(readFile(wanted), QByteArray("png"));
     }
 
     void cancelLeavesTheCollectionAsItWas() {
