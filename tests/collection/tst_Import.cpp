@@ -417,7 +417,7 @@ private slots:
     void importedPhotosAreStoredBesideTheCollection() {
         const QString path = trickyCollection();
         ImportBatch batch;
-        const QString wanted = ImportWriter::photoFolder(path) + u"/a.png"_qs;
+        const QString wanted = ImportWriter::photoFolder(path) + u"/naast.png"_qs;
         QCOMPARE(ImportWriter::photoFolder(path), CoinPhotos::folderOf(path));
         batch.photos = {ImportPhoto{wanted, "png"}};
         CollectionCoin coin;
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(ImportWriter(path).write(batch).result);
 
         const QString stored = coinsIn(path).last().photos.at(0);
-        QCOMPARE(stored, QFileInfo(path).completeBaseName() + u"-fotos/a.png"_qs);
+        QCOMPARE(stored, QFileInfo(path).completeBaseName() + u"-fotos/naast.png"_qs);
         QCOMPARE(CoinPhotos(path).resolve(stored), wanted);
         QCOMPARE(readFile(wanted), QByteArray("png"));
     }
