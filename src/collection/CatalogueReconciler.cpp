@@ -314,8 +314,9 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
         if (!link.isEmpty() && !CatalogueEdition::exists(m_catalogueFolder, link)) {
             m_prompter.information(
                 Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is niet gevonden.") +
-                LineBreak + Vertaal(u"De vorige catalogus") + u": "_qs + link + LineBreak +
-                Vertaal(u"Kies de catalogus van het volgende land") + u": "_qs +
+                LineBreak + withColon(m_translate, u"De vorige catalogus"_qs) + u' ' + link +
+                LineBreak + withColon(m_translate, u"Kies de catalogus van het volgende land"_qs) +
+                u' ' +
                 translated(m_translate, piece.text(2)) + LineBreak +
                 Vertaal(u"Geen nieuwe catalogus toewijzen verwijderd de link naar de catalogus."));
             link = chooseCatalogue();

@@ -4,6 +4,7 @@
 #include "CollectionScanner.h"
 #include "GradeScale.h"
 #include "core/ByteHash.h"
+#include "core/DataTexts.h"
 #include "core/Numbers.h"
 
 #include <QFileInfo>
@@ -61,9 +62,12 @@ public:
     }
     QString nominalValue(QByteArrayView text) {
         return m_values.find(text, [&] {
-            QString value = QString::fromUtf8(text);
-            m_out.nominalValues.append(value);
-            return value;
+            QString shown = DataTexts::faceValue(m_translate, QString::fromUtf8(text));
+            if (!m_shownValues.contains(shown)) {
+                m_shownValues.insert(shown);
+                m_out.nominalValues.append(shown);
+            }
+            return shown;
         });
     }
     QString year(QByteArrayView text) {
@@ -156,6 +160,7 @@ private:
     Memo m_years;
     Memo m_grades;
     QSet<QString> m_shownCountries;
+    QSet<QString> m_shownValues;
 };
 
 std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translator& translate,

@@ -28,7 +28,8 @@ QString WishList::entryProblem(const WishListEntry& entry) const {
 QString WishList::entryProblem(QByteArrayView entry) const {
     if (entry.size() < 4 || entry.indexOf('\r') >= 0 || entry.indexOf('\n') >= 0 ||
         entry.startsWith('[') || CollectionRecord::isCatalogueMark(entry)) {
-        return Vertaal(u"Deze tekst kan niet in de wenslijst bewaard worden") + u": "_qs +
+        return withColon(m_translate, u"Deze tekst kan niet in de wenslijst bewaard worden"_qs) +
+               u' ' +
                QString::fromUtf8(entry);
     }
     return QString();

@@ -3,6 +3,7 @@
 #include "Coins.h"
 #include "catalogue/CoinLookup.h"
 #include "catalogue/PhotoLocator.h"
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "windows/widgets/PhotoView.h"
 
@@ -74,8 +75,9 @@ void TForm1::Laadmunt(const QString& fileName, const QString& number) {
     applyPhoto(Image1, photos.upper);
     applyPhoto(Image2, photos.lower);
 
-    LabelMuntOmschrijving->setText(coin.type.description);
-    LabelNomWaarde->setText(coin.type.nominalValue);
+    const Translator translate = m_program.translator();
+    LabelMuntOmschrijving->setText(DataTexts::coinType(translate, coin.type.description));
+    LabelNomWaarde->setText(DataTexts::faceValue(translate, coin.type.nominalValue));
     LabelJaar->setText(coin.year);
     LabelMetaal2->setText(Vertaal(coin.type.metal));
     LabelGewicht2->setText(coin.type.weight);

@@ -3,6 +3,7 @@
 #include "MuntInfo.h"
 
 #include "catalogue/CoinTypePhotos.h"
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "windows/main/CatalogueGridModel.h"
 #include "windows/main/MainWindowLink.h"
@@ -185,7 +186,7 @@ void TFormInfo::ShowInfo() {
     const CatalogueCoin& coin = m_program.catalogue.currentCoin;
     auto tr = [this](const QString& dutch) { return m_program.Vertaal(dutch); };
     PanelCatalogus->setText(tr(m_program.catalogue.header.title));
-    PanelMuntOMS->setText(coin.type.description);
+    PanelMuntOMS->setText(DataTexts::coinType(tr, coin.type.description));
     PanelVaria->setText(tr(coin.remark));
     LabelNr->setText(coin.catalogueNumber);
     LabelJaar->setText(coin.year);
