@@ -34,7 +34,7 @@ struct CatalogueStatistics {
     QString catalogueName;
     QString coinsInCatalogue; // empty when the loaded catalogue file is gone
     QString collectionFile;   // these three stay empty without an open collection
-    QString collectionName; // owner, the language's colon, description
+    QString collectionName;   // owner, the language's colon, description
     QString coinsInCollection;
     QString collectionValue; // always, in full: "1.234,50 €"
     QStringList description;

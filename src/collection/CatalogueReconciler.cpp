@@ -316,8 +316,7 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
                 Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is niet gevonden.") +
                 LineBreak + withColon(m_translate, u"De vorige catalogus"_qs) + u' ' + link +
                 LineBreak + withColon(m_translate, u"Kies de catalogus van het volgende land"_qs) +
-                u' ' +
-                translated(m_translate, piece.text(2)) + LineBreak +
+                u' ' + translated(m_translate, piece.text(2)) + LineBreak +
                 Vertaal(u"Geen nieuwe catalogus toewijzen verwijderd de link naar de catalogus."));
             link = chooseCatalogue();
             piece.setLine(1, link.toUtf8());

@@ -193,10 +193,11 @@ public:
           m_edge([&translate](const QString& t) {
               return t.isEmpty() ? t : translated(translate, t);
           }),
-          m_grade(
-              [&translate](const QString& t) { return GradeScale::displayText(t, translate); }),
-          m_description([&translate](const QString& t) { return DataTexts::coinType(translate, t); }),
-          m_faceValue([&translate](const QString& t) { return DataTexts::faceValue(translate, t); }) {}
+          m_grade([&translate](const QString& t) { return GradeScale::displayText(t, translate); }),
+          m_description(
+              [&translate](const QString& t) { return DataTexts::coinType(translate, t); }),
+          m_faceValue(
+              [&translate](const QString& t) { return DataTexts::faceValue(translate, t); }) {}
 
     void append(QByteArray& out, const CollectionPiece& piece) {
         splitLines(piece);

@@ -357,7 +357,8 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
     }
     reorder.finish(
         withColon(m_translate, u"Deze munt staat niet in de verzameling"_qs),
-        withColon(m_translate, u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen"_qs));
+        withColon(m_translate,
+                  u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen"_qs));
     return rewrite.finish();
 }
 

@@ -44,8 +44,8 @@ std::optional<QString> ExportTarget::problem(const QString& target, const QStrin
         };
         return withColon(translate,
                          u"Een verzameling kan niet door een export overschreven worden"_qs) +
-               u' ' +
-               QDir::toNativeSeparators(target) + u'\r' + tr(u"Kies een andere bestandsnaam.");
+               u' ' + QDir::toNativeSeparators(target) + u'\r' +
+               tr(u"Kies een andere bestandsnaam.");
     }
     return std::nullopt;
 }

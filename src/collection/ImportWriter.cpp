@@ -48,8 +48,7 @@ bool ImportWriter::writePhotos(ImportBatch& batch, QStringList& written, QString
         const QFileInfo wanted(photo.path);
         if (!QDir().mkpath(wanted.absolutePath())) {
             *error = withColon(m_translate, u"De map voor de foto's kon niet gemaakt worden"_qs) +
-                     u' ' +
-                     QDir::toNativeSeparators(wanted.absolutePath());
+                     u' ' + QDir::toNativeSeparators(wanted.absolutePath());
             return false;
         }
         // The same picture imported before is used again; another one with the same name

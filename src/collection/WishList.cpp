@@ -29,8 +29,7 @@ QString WishList::entryProblem(QByteArrayView entry) const {
     if (entry.size() < 4 || entry.indexOf('\r') >= 0 || entry.indexOf('\n') >= 0 ||
         entry.startsWith('[') || CollectionRecord::isCatalogueMark(entry)) {
         return withColon(m_translate, u"Deze tekst kan niet in de wenslijst bewaard worden"_qs) +
-               u' ' +
-               QString::fromUtf8(entry);
+               u' ' + QString::fromUtf8(entry);
     }
     return QString();
 }

@@ -47,7 +47,8 @@ QString oneFaceValue(const Translator& translate, const QString& stored) {
         return stored;
     }
     const QStringList forms = unit->split(u'|');
-    const QString& word = takesSingular(parts->number) ? forms.first() : forms.value(1, forms.first());
+    const QString& word =
+        takesSingular(parts->number) ? forms.first() : forms.value(1, forms.first());
     return parts->number + u' ' + word;
 }
 

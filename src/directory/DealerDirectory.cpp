@@ -16,10 +16,6 @@ namespace numarium {
 
 namespace {
 
-QString translated(const DealerDirectory::Translate& translate, const QString& text) {
-    return translate ? translate(text) : text;
-}
-
 // Splits into `count` fields: each is the text before the next ";", the last one the rest.
 // Once the ";" run out the remaining fields are empty and the last holds what is left, so
 // a line without any ";" lands whole in its last field.
