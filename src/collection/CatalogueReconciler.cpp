@@ -105,7 +105,8 @@ bool CatalogueReconciler::readSection(const QString& collectionPath, CatalogueSe
     section = CatalogueSection();
     CollectionScanner scanner(collectionPath);
     if (!scanner.isOpen()) {
-        failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        failure = SaveResult::failure(collectionPath + colonIn(m_translate) + u' ' +
+                                      scanner.errorString());
         return false;
     }
     CollectionPiece piece;
@@ -117,7 +118,8 @@ bool CatalogueReconciler::readSection(const QString& collectionPath, CatalogueSe
         }
     }
     if (scanner.failed()) {
-        failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        failure = SaveResult::failure(collectionPath + colonIn(m_translate) + u' ' +
+                                      scanner.errorString());
         return false;
     }
     return true;

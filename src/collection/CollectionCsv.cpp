@@ -348,8 +348,8 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
     CollectionScanner scanner(collectionPath);
     if (!scanner.isOpen()) {
         return SaveResult::failure(QFileInfo::exists(collectionPath)
-                                       ? QDir::toNativeSeparators(collectionPath) + u": "_qs +
-                                             scanner.errorString()
+                                       ? QDir::toNativeSeparators(collectionPath) +
+                                             colonIn(translate) + u' ' + scanner.errorString()
                                        : notFound(collectionPath, translate));
     }
     // The rows go to the new file in large blocks; each block's memory takes the next one.
@@ -395,8 +395,8 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
     }
     if (scanner.failed()) {
         writer.cancel();
-        return SaveResult::failure(QDir::toNativeSeparators(collectionPath) + u": "_qs +
-                                   scanner.errorString());
+        return SaveResult::failure(QDir::toNativeSeparators(collectionPath) + colonIn(translate) +
+                                   u' ' + scanner.errorString());
     }
     if (numbers) {
         for (const int number : *numbers) {

@@ -366,8 +366,9 @@ std::optional<CollectionCoin> CollectionFile::FindCoin(int number, QString* erro
     CollectionScanner scanner(m_path);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
-            *error = QFileInfo(m_path).exists() ? m_path + u": "_qs + scanner.errorString()
-                                                : notFoundText();
+            *error = QFileInfo(m_path).exists()
+                         ? m_path + colonIn(m_translate) + u' ' + scanner.errorString()
+                         : notFoundText();
         }
         return std::nullopt;
     }
@@ -378,7 +379,7 @@ std::optional<CollectionCoin> CollectionFile::FindCoin(int number, QString* erro
         }
     }
     if (error != nullptr && scanner.failed()) {
-        *error = m_path + u": "_qs + scanner.errorString();
+        *error = m_path + colonIn(m_translate) + u' ' + scanner.errorString();
     }
     return std::nullopt;
 }

@@ -240,14 +240,14 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
     const qsizetype expected = std::min<qint64>(fileSize / 128, 1 << 20);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         return std::nullopt;
     }
     auto out = readFrom(scanner, translate, keep, expected);
     if (scanner.failed()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         return std::nullopt;
     }

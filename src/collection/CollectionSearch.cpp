@@ -57,7 +57,7 @@ bool CollectionSearch::load(const QString& path, const Translator& translate, QS
     CollectionScanner scanner(path);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         return false;
     }
@@ -96,7 +96,7 @@ bool CollectionSearch::load(const QString& path, const Translator& translate, QS
     }
     if (scanner.failed()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         clear();
         return false;

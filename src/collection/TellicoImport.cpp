@@ -167,7 +167,8 @@ ImportBatch TellicoImport::readXml(const QByteArray& bytes, const QString& photo
     }
     if (xml.hasError()) {
         batch.error = notTellico + u" (XML "_qs + Vertaal(NL(u"regel")) + u' ' +
-                      QString::number(xml.lineNumber()) + u": "_qs + xml.errorString() + u')';
+                      QString::number(xml.lineNumber()) + colonIn(translate) + u' ' +
+                      xml.errorString() + u')';
         return batch;
     }
     if (!sawCollection) {

@@ -40,9 +40,10 @@ WishListRead WishList::ReadWishList() const {
     out.stamp = FileStamp::of(m_path);
     CollectionScanner scanner(m_path);
     if (!scanner.isOpen()) {
-        out.result = SaveResult::failure(QFileInfo(m_path).exists()
-                                             ? m_path + u": "_qs + scanner.errorString()
-                                             : Vertaal(u"Geen verzameling gevonden of geopend."));
+        out.result =
+            SaveResult::failure(QFileInfo(m_path).exists()
+                                    ? m_path + colonIn(m_translate) + u' ' + scanner.errorString()
+                                    : Vertaal(u"Geen verzameling gevonden of geopend."));
         return out;
     }
     CollectionPiece piece;
@@ -57,7 +58,8 @@ WishListRead WishList::ReadWishList() const {
         }
     }
     if (scanner.failed()) {
-        out.result = SaveResult::failure(m_path + u": "_qs + scanner.errorString());
+        out.result =
+            SaveResult::failure(m_path + colonIn(m_translate) + u' ' + scanner.errorString());
     }
     return out;
 }

@@ -162,7 +162,7 @@ private slots:
                                  << u"Emperor Franz Joseph I"_qs
                                  << QStringList{u"AT1"_qs, u"AT10"_qs};
         QTest::addRow("French") << u"FR"_qs
-                                << QStringList{u"Tous"_qs, u"Reine Wilhelmine"_qs,
+                                << QStringList{u"Tout"_qs, u"Reine Wilhelmine"_qs,
                                                u"Empereur François-Joseph Ier"_qs}
                                 << u"Reine Wilhelmine"_qs << QStringList{u"NL1"_qs, u"NL10"_qs};
         QTest::addRow("German") << u"DE"_qs
@@ -208,7 +208,7 @@ private slots:
             << u"1 florin"_qs << QStringList{u"AT1"_qs};
         QTest::addRow("French: one florin")
             << u"FR"_qs
-            << QStringList{u"Tous"_qs, u"1 florin"_qs, u"10 florins"_qs, u"10 couronnes"_qs}
+            << QStringList{u"Tout"_qs, u"1 florin"_qs, u"10 florins"_qs, u"10 couronnes"_qs}
             << QStringList{u"1 florin"_qs, u"10 florins"_qs, u"1 florin"_qs, u"10 couronnes"_qs}
             << u"1 florin"_qs << QStringList{u"NL1"_qs, u"AT1"_qs};
         QTest::addRow("German: one Gulden")
@@ -270,10 +270,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(handled && QApplication::activeModalWidget() == nullptr, 10000);
         f.modals.onModal = nullptr;
 
-        QCOMPARE(items(heads), (QStringList{u"Tous"_qs, u"Reine Wilhelmine"_qs,
+        QCOMPARE(items(heads), (QStringList{u"Tout"_qs, u"Reine Wilhelmine"_qs,
                                             u"Empereur François-Joseph Ier"_qs}));
         QCOMPARE(items(values),
-                 (QStringList{u"Tous"_qs, u"1 florin"_qs, u"10 florins"_qs, u"10 couronnes"_qs}));
+                 (QStringList{u"Tout"_qs, u"1 florin"_qs, u"10 florins"_qs, u"10 couronnes"_qs}));
         QCOMPARE(values->currentText(), u"10 couronnes"_qs);
         QCOMPARE(column(&form, CatalogueRow::NominalValue), QStringList{u"10 couronnes"_qs});
 
@@ -347,7 +347,7 @@ private slots:
         QTest::addRow("French") << u"FR"_qs
                                 << QStringList{u"1 florin"_qs, u"10 florins"_qs, u"1 florin"_qs,
                                                u"10 couronnes"_qs}
-                                << QStringList{u"Tous"_qs, u"1 florin"_qs, u"10 florins"_qs,
+                                << QStringList{u"Tout"_qs, u"1 florin"_qs, u"10 florins"_qs,
                                                u"10 couronnes"_qs}
                                 << u"1 florin"_qs << QStringList{u"1"_qs, u"3"_qs};
         QTest::addRow("German") << u"DE"_qs
@@ -380,6 +380,9 @@ private slots:
         QCOMPARE(column(&window, 0), numbers);
         QCOMPARE(column(&window, 3), QStringList(numbers.size(), chosen));
         QCOMPARE(f.prompter.informations(), QStringList());
+        // The status bar names the collection as owner, the language's colon, description.
+        QCOMPARE(window.statusText(1),
+                 language == u"FR"_qs ? u"Jan\u00a0: Munten"_qs : u"Jan: Munten"_qs);
     }
 
     // The collection exported as a table: description and face value as the window shows
@@ -459,7 +462,7 @@ private slots:
             << u"EN"_qs << u"Belgium"_qs << QStringList{u"All"_qs, u"Antwerp"_qs, u"Liège"_qs}
             << u"Liège"_qs << QStringList{u"Maas"_qs, u"Perron"_qs};
         QTest::addRow("French, Belgium")
-            << u"FR"_qs << u"Belgique"_qs << QStringList{u"Tous"_qs, u"Anvers"_qs, u"Liège"_qs}
+            << u"FR"_qs << u"Belgique"_qs << QStringList{u"Tout"_qs, u"Anvers"_qs, u"Liège"_qs}
             << u"Liège"_qs << QStringList{u"Maas"_qs, u"Perron"_qs};
         QTest::addRow("German, Belgium")
             << u"DE"_qs << u"Belgien"_qs
@@ -476,7 +479,7 @@ private slots:
             << u"DE"_qs << u"Österreich"_qs << QStringList{u"Alle"_qs, u"Wien"_qs} << u"Wien"_qs
             << QStringList{u"Graben"_qs, u"Ring"_qs};
         QTest::addRow("French, Germany")
-            << u"FR"_qs << u"Allemagne"_qs << QStringList{u"Tous"_qs, u"Bavière"_qs, u"Hesse"_qs}
+            << u"FR"_qs << u"Allemagne"_qs << QStringList{u"Tout"_qs, u"Bavière"_qs, u"Hesse"_qs}
             << u"Bavière"_qs << QStringList{u"Isar"_qs};
     }
     void dealerRegions() {

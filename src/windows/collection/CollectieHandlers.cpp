@@ -188,7 +188,7 @@ void TForm2::LaadVerzameling() {
     ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->count() - 1);
     AllFiltersOff = true;
 
-    const QString status = m_program.collection.statusText();
+    const QString status = m_program.collection.statusText(m_program.translator());
     setStatusText(1, status);
     m_form1.setStatusText(1, status);
     setStatusText(2, m_program.collection.currency);

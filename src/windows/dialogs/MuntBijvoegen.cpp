@@ -484,8 +484,8 @@ void TFormMuntBijvoegen::BitBtnFotoToevoegenClick() {
         return;
     }
     if (!showPhoto(free, path)) {
-        m_program.prompter.information(Vertaal(u"Deze foto kan niet gelezen worden"_qs) + u": "_qs +
-                                       path);
+        m_program.prompter.information(
+            m_program.withColon(u"Deze foto kan niet gelezen worden"_qs) + u' ' + path);
         return;
     }
     PhotoSlot& s = m_slots.at(std::size_t(free - 1));

@@ -52,7 +52,8 @@ void TForm1::applyPhoto(PhotoView* area, const PhotoAreaAction& action) {
             area->setPhoto(QPixmap(), action.path);
             return;
         }
-        throw FileError(action.path + u": "_qs + Vertaal(u"geen geldige afbeelding"_qs));
+        throw FileError(action.path + colonIn(m_program.translator()) + u' ' +
+                        Vertaal(u"geen geldige afbeelding"_qs));
     }
     area->setPhoto(photo, action.path);
 }

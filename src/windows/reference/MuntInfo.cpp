@@ -215,7 +215,7 @@ void TFormInfo::ShowInfo() {
         // held before it was replaced within the same second.
         const QPixmap picture = QPixmap::fromImage(QImage(paths.at(i)));
         if (picture.isNull() && QFileInfo::exists(paths.at(i))) {
-            throw FileError(paths.at(i) + u": "_qs + tr(u"geen geldige afbeelding"_qs));
+            throw FileError(paths.at(i) + colonIn(tr) + u' ' + tr(u"geen geldige afbeelding"_qs));
         }
         areas[i]->setPhoto(picture, paths.at(i));
     }
