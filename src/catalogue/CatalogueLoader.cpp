@@ -7,11 +7,13 @@
 #include "CoinLine.h"
 #include "GridSort.h"
 #include "core/ByteHash.h"
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "core/Translatable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstdint>
@@ -61,9 +63,10 @@ private:
     QStringList m_years;
 };
 
-QString progressText(const QString& head, const QByteArray& coinLine, const QString& value) {
+QString progressText(const QString& head, const QString& colon, const QByteArray& coinLine,
+                     const QString& value) {
     const CoinLine fields = CoinLine::split(coinLine);
-    return head + u": "_qs + QString::fromUtf8(fields[CoinLine::CatalogueNumber]) + u" - "_qs +
+    return head + colon + u' ' + QString::fromUtf8(fields[CoinLine::CatalogueNumber]) + u" - "_qs +
            value + u" ("_qs + QString::fromUtf8(fields[CoinLine::Year]) + u')';
 }
 
@@ -84,6 +87,8 @@ public:
         if (m_result.fullLoad) {
             m_result.headsOfState.append(m_request.allText);
             m_result.nominalValues.append(m_request.allText);
+            m_result.storedHeadsOfState.append(u"Alle"_qs);
+            m_result.storedNominalValues.append(u"Alle"_qs);
             m_valuesSeen.insert(m_request.allText);
         }
         m_result.header = reader.readHeader();
@@ -117,25 +122,43 @@ public:
     }
 
 private:
+    // Heads of state and face values are listed, shown and filtered in the user's language;
+    // two stored texts that read alike are one entry of their list. The search finds a
+    // head of state or a description in either form.
     void startSection(const QByteArray& head) {
-        m_head = QString::fromUtf8(head);
+        const QString stored = QString::fromUtf8(head);
+        m_head = DataTexts::headOfState(m_request.translate, stored);
         if (m_filter.searching()) {
-            m_headUpper = asciiUpper(m_head);
+            m_headUpper = asciiUpper(m_head + u'\n' + stored);
         }
-        if (m_result.fullLoad) {
+        if (m_result.fullLoad && !m_headsSeen.contains(m_head)) {
+            m_headsSeen.insert(m_head);
             m_result.headsOfState.append(m_head);
+            m_result.storedHeadsOfState.append(stored);
         }
     }
 
+    const QString& shownFaceValue(const QByteArray& stored) {
+        auto it = m_faceValues.constFind(stored);
+        if (it == m_faceValues.cend()) {
+            it = m_faceValues.insert(
+                stored, DataTexts::faceValue(m_request.translate, QString::fromUtf8(stored)));
+        }
+        return *it;
+    }
+
     void startType(const RawCoinType& type) {
-        m_nominalValue = QString::fromUtf8(type.nominalValue);
+        m_nominalValue = shownFaceValue(type.nominalValue);
         m_nominalText.reset();
         if (m_filter.searching()) {
-            m_descriptionUpper = asciiUpper(QString::fromUtf8(type.description));
+            const QString stored = QString::fromUtf8(type.description);
+            m_descriptionUpper =
+                asciiUpper(DataTexts::coinType(m_request.translate, stored) + u'\n' + stored);
         }
         if (m_result.fullLoad && !m_valuesSeen.contains(m_nominalValue)) {
             m_valuesSeen.insert(m_nominalValue);
             m_result.nominalValues.append(m_nominalValue);
+            m_result.storedNominalValues.append(QString::fromUtf8(type.nominalValue));
         }
     }
 
@@ -202,7 +225,7 @@ private:
         m_sinceCheck = 0;
         if (m_sinceProgress.elapsed() >= m_request.progressInterval.count()) {
             if (coinLine != nullptr) {
-                m_progressText = progressText(m_head, *coinLine, m_nominalValue);
+                m_progressText = progressText(m_head, m_colon, *coinLine, m_nominalValue);
             }
             m_sink.progress(m_progressText);
             m_sinceProgress.start();
@@ -225,11 +248,14 @@ private:
     LoadResult& m_result;
     CoinFilter m_filter;
 
-    QString m_head;
+    QString m_head; // as shown
     QString m_headUpper;
+    QSet<QString> m_headsSeen;
+    QHash<QByteArray, QString> m_faceValues; // stored -> shown
     QString m_nominalValue;
     QString m_descriptionUpper;
     QString m_progressText;
+    const QString m_colon = colonIn(m_request.translate);
     // Looked up for every coin with a remark.
     struct RemarkHash {
         using is_transparent = void;

@@ -27,7 +27,8 @@ struct LoadRequest {
     int yearTo = 0;
     QString searchText;
     // What a filtered load compares with: the lists' texts when they are not on their
-    // first entry. The flags above only choose the mode.
+    // first entry, as shown (heads of state and face values in the user's language, see
+    // core/DataTexts.h). The flags above only choose the mode.
     std::optional<QString> selectedHeadOfState;
     std::optional<QString> selectedNominalValue;
 
@@ -37,7 +38,8 @@ struct LoadRequest {
     // the count of the catalogue's coins alone.
     std::function<bool(QByteArrayView catalogueNumber)> showsNumber;
     DisplayCurrency currency;
-    // Remarks are shown and searched translated.
+    // Remarks, heads of state, face values and descriptions are shown and searched
+    // translated.
     Translator translate;
     // The translated "Alle" that heads the head-of-state and value lists of a full load.
     QString allText = u"Alle"_qs;
@@ -87,10 +89,14 @@ struct LoadResult {
     int displayedCoinCount = 0; // rows of an unfiltered load, 0 after a filtered one
 
     // Full load only. Head of state and value lists begin with allText; heads of state
-    // in file order, values and years distinct, years sorted as text.
+    // in file order, all three lists distinct and as shown, years sorted as text.
     QStringList headsOfState;
     QStringList nominalValues;
     QStringList years;
+    // Beside the first two lists, entry for entry: the stored text each entry was first
+    // shown for ("Alle" first), so the lists can be shown again in another language.
+    QStringList storedHeadsOfState;
+    QStringList storedNominalValues;
 
     // The description sections passed on the way, kept when the whole file was read and
     // did not change meanwhile (otherwise they are empty and belong to no path).

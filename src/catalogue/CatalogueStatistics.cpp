@@ -2,6 +2,7 @@
 #include "CatalogueStatistics.h"
 
 #include "core/Cipher.h"
+#include "core/DataTexts.h"
 #include "core/LineReader.h"
 #include "core/Numbers.h"
 
@@ -38,18 +39,26 @@ CatalogueStatistics CatalogueStatistics::gather(const Input& in) {
     s.catalogueName = in.catalogueName;
     if (in.collectionPath.size() > 1) {
         s.collectionFile = in.collectionPath;
-        s.collectionName = in.collectionOwner + u": "_qs + in.collectionDescription;
+        s.collectionName =
+            in.collectionOwner + colonIn(in.translate) + u' ' + in.collectionDescription;
         s.coinsInCollection = QString::number(in.coinCount);
     }
     if (!in.loadedCataloguePath.isEmpty() && QFileInfo(in.loadedCataloguePath).isFile()) {
         s.coinsInCatalogue = QString::number(in.displayedCoinCount);
         // The load that put the catalogue in the window passed its sections already; the
         // file is read again only when it is not that file as it was then.
-        if (auto kept = in.keptDescription.linesFor(in.loadedCataloguePath, in.languageCode)) {
-            s.description = std::move(*kept);
-        } else {
-            s.description = readDescription(in.loadedCataloguePath, in.languageCode, &s.error);
-        }
+        auto section = [&](const QString& languageCode) {
+            if (auto kept = in.keptDescription.linesFor(in.loadedCataloguePath, languageCode)) {
+                return std::move(*kept);
+            }
+            return readDescription(in.loadedCataloguePath, languageCode, &s.error);
+        };
+        // Another language reads the Dutch text through the lookup when the language file
+        // translates all of it, and the file's English text otherwise.
+        s.description = in.languageCode == u"NL"
+                            ? section(u"NL"_qs)
+                            : DataTexts::catalogueDescription(in.translate, section(u"NL"_qs),
+                                                              section(u"EN"_qs));
     }
     return s;
 }

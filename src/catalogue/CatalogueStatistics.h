@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CatalogueDescription.h"
+#include "core/Translator.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,13 +25,16 @@ struct CatalogueStatistics {
         QString collectionCurrency;
         // The sections the last load kept, used when they belong to loadedCataloguePath.
         KeptDescription keptDescription;
+        // The description in a language other than Dutch, and the colon of the collection
+        // name: through the lookup (core/DataTexts.h).
+        Translator translate;
     };
 
     QString catalogueFile;
     QString catalogueName;
     QString coinsInCatalogue; // empty when the loaded catalogue file is gone
     QString collectionFile;   // these three stay empty without an open collection
-    QString collectionName;
+    QString collectionName;   // owner, the language's colon, description
     QString coinsInCollection;
     QString collectionValue; // always, in full: "1.234,50 €"
     QStringList description;

@@ -38,8 +38,8 @@ bool WebLinks::Browseto(const QString& url) {
     // which program runs or what else it does.
     QString reason;
     if (!m_runner.startDetached(m_browserPath, {url}, &reason)) {
-        QString message = translated(m_translate, NL(u"Kan het programma niet starten")) +
-                          u": "_qs + m_browserPath;
+        QString message =
+            withColon(m_translate, u"Kan het programma niet starten"_qs) + u' ' + m_browserPath;
         if (!reason.isEmpty()) {
             message += u'\r' + reason;
         }

@@ -105,7 +105,8 @@ bool CatalogueReconciler::readSection(const QString& collectionPath, CatalogueSe
     section = CatalogueSection();
     CollectionScanner scanner(collectionPath);
     if (!scanner.isOpen()) {
-        failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        failure = SaveResult::failure(collectionPath + colonIn(m_translate) + u' ' +
+                                      scanner.errorString());
         return false;
     }
     CollectionPiece piece;
@@ -117,7 +118,8 @@ bool CatalogueReconciler::readSection(const QString& collectionPath, CatalogueSe
         }
     }
     if (scanner.failed()) {
-        failure = SaveResult::failure(collectionPath + u": "_qs + scanner.errorString());
+        failure = SaveResult::failure(collectionPath + colonIn(m_translate) + u' ' +
+                                      scanner.errorString());
         return false;
     }
     return true;
@@ -314,9 +316,9 @@ ReconcileResult CatalogueReconciler::ValuePass(const QString& collectionPath,
         if (!link.isEmpty() && !CatalogueEdition::exists(m_catalogueFolder, link)) {
             m_prompter.information(
                 Vertaal(u"De Catalogus waarop uw verzameling is gebaseerd is niet gevonden.") +
-                LineBreak + Vertaal(u"De vorige catalogus") + u": "_qs + link + LineBreak +
-                Vertaal(u"Kies de catalogus van het volgende land") + u": "_qs +
-                translated(m_translate, piece.text(2)) + LineBreak +
+                LineBreak + withColon(m_translate, u"De vorige catalogus"_qs) + u' ' + link +
+                LineBreak + withColon(m_translate, u"Kies de catalogus van het volgende land"_qs) +
+                u' ' + translated(m_translate, piece.text(2)) + LineBreak +
                 Vertaal(u"Geen nieuwe catalogus toewijzen verwijderd de link naar de catalogus."));
             link = chooseCatalogue();
             piece.setLine(1, link.toUtf8());

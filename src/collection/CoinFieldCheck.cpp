@@ -149,7 +149,7 @@ QString CoinFieldCheck::message(const CoinFieldProblem& problem, const Translato
     if (problem.field == CoinField::Notes && problem.noteLine >= 0) {
         where += u", "_qs + Vertaal(u"regel") + u' ' + QString::number(problem.noteLine + 1);
     }
-    return sentence + u": "_qs + where;
+    return sentence + colonIn(translate) + u' ' + where;
 }
 
 } // namespace numarium

@@ -354,7 +354,7 @@ std::optional<QString> untrusted(const QString& folder, const Translator& transl
     } else {
         return std::nullopt;
     }
-    return QDir::toNativeSeparators(folder) + u": "_qs + why;
+    return QDir::toNativeSeparators(folder) + colonIn(translate) + u' ' + why;
 }
 
 // Removes what earlier saves cut off left in the folder: temporaries of versions and of
@@ -557,13 +557,15 @@ QString CollectionBackups::findFolder(bool claim, QString* error) const {
         int err = 0;
         if (QFileInfo::exists(root) && !SafeWriter::mayReplace(root, &err)) {
             if (error != nullptr) {
-                *error = QDir::toNativeSeparators(root) + u": "_qs + systemError(err);
+                *error =
+                    QDir::toNativeSeparators(root) + colonIn(m_translate) + u' ' + systemError(err);
             }
             return QString();
         }
         if (!makeFolders(folder, &err)) {
             if (error != nullptr) {
-                *error = QDir::toNativeSeparators(folder) + u": "_qs + systemError(err);
+                *error = QDir::toNativeSeparators(folder) + colonIn(m_translate) + u' ' +
+                         systemError(err);
             }
             return QString();
         }
@@ -577,7 +579,7 @@ QString CollectionBackups::findFolder(bool claim, QString* error) const {
         return folder;
     }
     if (error != nullptr) {
-        *error = QDir::toNativeSeparators(root) + u": "_qs +
+        *error = QDir::toNativeSeparators(root) + colonIn(m_translate) + u' ' +
                  Vertaal(u"te veel verzamelingen met dezelfde naam");
     }
     return QString();
@@ -612,12 +614,14 @@ SaveResult CollectionBackups::keepAs(const QString& folder, bool keptByUndo) {
         if (target.isEmpty()) {
             const int err = errno;
             ::unlink(temporary.constData());
-            return keepFailure(QDir::toNativeSeparators(folder) + u": "_qs + systemError(err));
+            return keepFailure(QDir::toNativeSeparators(folder) + colonIn(m_translate) + u' ' +
+                               systemError(err));
         }
         if (!syncFolder(folder)) {
             const int err = errno;
             QFile::remove(target);
-            return keepFailure(QDir::toNativeSeparators(folder) + u": "_qs + systemError(err));
+            return keepFailure(QDir::toNativeSeparators(folder) + colonIn(m_translate) + u' ' +
+                               systemError(err));
         }
         m_kept = target;
         return SaveResult{};
@@ -629,8 +633,8 @@ SaveResult CollectionBackups::keepAs(const QString& folder, bool keptByUndo) {
     }
     if (const int err = errno; !noReflinkHere(err)) {
         const bool unreadable = !QFileInfo(m_path).isReadable();
-        return keepFailure(QDir::toNativeSeparators(unreadable ? m_path : folder) + u": "_qs +
-                           systemError(err));
+        return keepFailure(QDir::toNativeSeparators(unreadable ? m_path : folder) +
+                           colonIn(m_translate) + u' ' + systemError(err));
     }
     // On the collection's own file system: a second name of the file, hidden until the
     // rename has made the new file the collection (committed()). A program that writes the
@@ -645,7 +649,8 @@ SaveResult CollectionBackups::keepAs(const QString& folder, bool keptByUndo) {
             if (!syncFolder(folder)) {
                 const int err = errno;
                 ::unlink(pending.constData());
-                return keepFailure(QDir::toNativeSeparators(folder) + u": "_qs + systemError(err));
+                return keepFailure(QDir::toNativeSeparators(folder) + colonIn(m_translate) + u' ' +
+                                   systemError(err));
             }
             m_pending = QFile::decodeName(pending);
             m_pendingKeptByUndo = keptByUndo;
@@ -659,8 +664,8 @@ SaveResult CollectionBackups::keepAs(const QString& folder, bool keptByUndo) {
     if (temporary.isEmpty()) {
         const int err = errno;
         const bool unreadable = !QFileInfo(m_path).isReadable();
-        return keepFailure(QDir::toNativeSeparators(unreadable ? m_path : folder) + u": "_qs +
-                           systemError(err));
+        return keepFailure(QDir::toNativeSeparators(unreadable ? m_path : folder) +
+                           colonIn(m_translate) + u' ' + systemError(err));
     }
     return placed(temporary);
 }
@@ -702,7 +707,8 @@ SaveResult CollectionBackups::keep() {
         return keepFailure(*problem);
     }
     if (int err = 0; !SafeWriter::mayReplace(folder, &err)) {
-        return keepFailure(QDir::toNativeSeparators(folder) + u": "_qs + systemError(err));
+        return keepFailure(QDir::toNativeSeparators(folder) + colonIn(m_translate) + u' ' +
+                           systemError(err));
     }
     const QString suffix = QFileInfo(m_path).suffix();
     settlePending(folder, m_path, suffix);
@@ -726,7 +732,8 @@ SaveResult CollectionBackups::keep() {
                 if (!temporary.isEmpty()) {
                     ::unlink(temporary.constData());
                 }
-                return keepFailure(QDir::toNativeSeparators(folder) + u": "_qs + systemError(err));
+                return keepFailure(QDir::toNativeSeparators(folder) + colonIn(m_translate) + u' ' +
+                                   systemError(err));
             }
         }
     }
@@ -739,7 +746,7 @@ SaveResult CollectionBackups::keep() {
             const QString to =
                 folder + u'/' + versionName(newest.sequence, newest.time, false, suffix);
             if (!renameNoReplace(QFile::encodeName(from), QFile::encodeName(to))) {
-                return keepFailure(QDir::toNativeSeparators(folder) + u": "_qs +
+                return keepFailure(QDir::toNativeSeparators(folder) + colonIn(m_translate) + u' ' +
                                    systemError(errno));
             }
             m_renamedFrom = from;
@@ -851,13 +858,13 @@ SaveResult CollectionBackups::readVersion(const QString& versionPath, QByteArray
     }
     QFile version(versionPath);
     if (!version.open(QIODevice::ReadOnly)) {
-        return SaveResult::failure(QDir::toNativeSeparators(versionPath) + u": "_qs +
-                                   version.errorString());
+        return SaveResult::failure(QDir::toNativeSeparators(versionPath) + colonIn(m_translate) +
+                                   u' ' + version.errorString());
     }
     content = version.readAll();
     if (version.error() != QFileDevice::NoError) {
-        return SaveResult::failure(QDir::toNativeSeparators(versionPath) + u": "_qs +
-                                   version.errorString());
+        return SaveResult::failure(QDir::toNativeSeparators(versionPath) + colonIn(m_translate) +
+                                   u' ' + version.errorString());
     }
     return {};
 }
@@ -969,7 +976,7 @@ QStringList CollectionBackups::moveVersionsFrom(const QString& oldRoot,
         return problems; // nothing there, or not the user's to move
     }
     const auto problem = [&](const QString& path, int err) {
-        problems << QDir::toNativeSeparators(path) + u": "_qs + systemError(err);
+        problems << QDir::toNativeSeparators(path) + colonIn(translate) + u' ' + systemError(err);
     };
     int err = 0;
     if (!makeFolders(root, &err)) {
@@ -1005,7 +1012,8 @@ QStringList CollectionBackups::moveVersionsFrom(const QString& oldRoot,
                 if (!QFileInfo::exists(candidate)) {
                     target = makeFolders(candidate, &err) ? candidate : QString();
                     if (target.isEmpty()) {
-                        error = QDir::toNativeSeparators(candidate) + u": "_qs + systemError(err);
+                        error = QDir::toNativeSeparators(candidate) + colonIn(translate) + u' ' +
+                                systemError(err);
                         break;
                     }
                 }

@@ -5,6 +5,7 @@
 #include "CollectionScanner.h"
 #include "ExportTarget.h"
 #include "GradeScale.h"
+#include "core/DataTexts.h"
 #include "core/LineReader.h"
 #include "core/Numbers.h"
 
@@ -88,14 +89,14 @@ void writeField(char*& to, QByteArrayView field, bool plain) {
 }
 
 QString notFound(const QString& path, const Translator& translate) {
-    return translated(translate, u"Verzameling niet gevonden"_qs) + u": "_qs +
+    return withColon(translate, u"Verzameling niet gevonden"_qs) + u' ' +
            QDir::toNativeSeparators(path);
 }
 
 SaveResult cannotWrite(const QString& csvPath, const SaveResult& failed,
                        const Translator& translate) {
-    return SaveResult::failure(translated(translate, u"Het bestand kon niet geschreven worden"_qs) +
-                               u": "_qs + QDir::toNativeSeparators(csvPath) + u'\n' + failed.error);
+    return SaveResult::failure(withColon(translate, u"Het bestand kon niet geschreven worden"_qs) +
+                               u' ' + QDir::toNativeSeparators(csvPath) + u'\n' + failed.error);
 }
 
 SaveResult writeFile(const QString& csvPath, const QByteArray& content,
@@ -160,8 +161,8 @@ void CollectionCsv::appendRow(QByteArray& out, const QStringList& fields) {
 
 namespace {
 
-// Texts that repeat from coin to coin and are shown translated (country, edge, grade),
-// translated once per export.
+// Texts that repeat from coin to coin and are shown translated (country, edge, grade,
+// description, face value), translated once per export.
 class TranslatedBytes final {
 public:
     explicit TranslatedBytes(std::function<QString(const QString&)> make)
@@ -192,8 +193,11 @@ public:
           m_edge([&translate](const QString& t) {
               return t.isEmpty() ? t : translated(translate, t);
           }),
-          m_grade(
-              [&translate](const QString& t) { return GradeScale::displayText(t, translate); }) {}
+          m_grade([&translate](const QString& t) { return GradeScale::displayText(t, translate); }),
+          m_description(
+              [&translate](const QString& t) { return DataTexts::coinType(translate, t); }),
+          m_faceValue(
+              [&translate](const QString& t) { return DataTexts::faceValue(translate, t); }) {}
 
     void append(QByteArray& out, const CollectionPiece& piece) {
         splitLines(piece);
@@ -216,9 +220,12 @@ public:
         take(m_country(line(2)));
         std::array<QByteArrayView, 4> parts;
         split(line(3), parts, 4);
-        for (int f = 0; f < 4; ++f) {
-            take(parts[f], f < 3);
-        }
+        // Description and face value as shown; a translation may hold any character, so
+        // those two are checked for quoting.
+        take(parts[0], true);
+        take(m_description(parts[1]));
+        take(m_faceValue(parts[2]));
+        take(parts[3]);
         split(line(4), parts, 2);
         take(m_edge(parts[0]));
         take(parts[1]);
@@ -323,6 +330,8 @@ private:
     TranslatedBytes m_country;
     TranslatedBytes m_edge;
     TranslatedBytes m_grade;
+    TranslatedBytes m_description;
+    TranslatedBytes m_faceValue;
     QVarLengthArray<QByteArrayView, 32> m_lines;
     QByteArray m_notes;
     std::array<QByteArray, Columns> m_repaired;
@@ -339,8 +348,8 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
     CollectionScanner scanner(collectionPath);
     if (!scanner.isOpen()) {
         return SaveResult::failure(QFileInfo::exists(collectionPath)
-                                       ? QDir::toNativeSeparators(collectionPath) + u": "_qs +
-                                             scanner.errorString()
+                                       ? QDir::toNativeSeparators(collectionPath) +
+                                             colonIn(translate) + u' ' + scanner.errorString()
                                        : notFound(collectionPath, translate));
     }
     // The rows go to the new file in large blocks; each block's memory takes the next one.
@@ -386,8 +395,8 @@ SaveResult CollectionCsv::exportCoins(const QString& collectionPath,
     }
     if (scanner.failed()) {
         writer.cancel();
-        return SaveResult::failure(QDir::toNativeSeparators(collectionPath) + u": "_qs +
-                                   scanner.errorString());
+        return SaveResult::failure(QDir::toNativeSeparators(collectionPath) + colonIn(translate) +
+                                   u' ' + scanner.errorString());
     }
     if (numbers) {
         for (const int number : *numbers) {

@@ -47,7 +47,8 @@ QString CollectionFile::notFoundText() const {
 }
 
 QString CollectionFile::coinNotFoundText(int number) const {
-    return Vertaal(u"Deze munt staat niet in de verzameling") + u": "_qs + QString::number(number);
+    return withColon(m_translate, u"Deze munt staat niet in de verzameling"_qs) + u' ' +
+           QString::number(number);
 }
 
 SaveResult CollectionFile::CreateCollectionFile(const QString& path, const QString& owner,
@@ -156,8 +157,9 @@ AppendResult CollectionFile::AppendCoins(const CollectionCoin& fields, int count
     if (!fitsOnOneLine(link) || link.startsWith(u'[') || !fitsOnOneLine(stamp.line())) {
         const QString name = fitsOnOneLine(link) && !link.startsWith(u'[') ? stamp.fileName : link;
         out.result = SaveResult::failure(
-            Vertaal(u"Deze catalogusnaam kan niet in het verzamelingsbestand bewaard worden") +
-            u": "_qs + name);
+            withColon(m_translate,
+                      u"Deze catalogusnaam kan niet in het verzamelingsbestand bewaard worden"_qs) +
+            u' ' + name);
         return out;
     }
     if (!QFileInfo(m_path).isFile()) {
@@ -353,8 +355,10 @@ SaveResult CollectionFile::ReorderCoins(const QList<int>& numbers) {
             rewrite.copy(piece); // header, wish list and what precedes the first record
         }
     }
-    reorder.finish(Vertaal(u"Deze munt staat niet in de verzameling"),
-                   Vertaal(u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen"));
+    reorder.finish(
+        withColon(m_translate, u"Deze munt staat niet in de verzameling"_qs),
+        withColon(m_translate,
+                  u"Niet elke munt staat in de lijst, de volgorde is niet opgeslagen"_qs));
     return rewrite.finish();
 }
 
@@ -362,8 +366,9 @@ std::optional<CollectionCoin> CollectionFile::FindCoin(int number, QString* erro
     CollectionScanner scanner(m_path);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
-            *error = QFileInfo(m_path).exists() ? m_path + u": "_qs + scanner.errorString()
-                                                : notFoundText();
+            *error = QFileInfo(m_path).exists()
+                         ? m_path + colonIn(m_translate) + u' ' + scanner.errorString()
+                         : notFoundText();
         }
         return std::nullopt;
     }
@@ -374,7 +379,7 @@ std::optional<CollectionCoin> CollectionFile::FindCoin(int number, QString* erro
         }
     }
     if (error != nullptr && scanner.failed()) {
-        *error = m_path + u": "_qs + scanner.errorString();
+        *error = m_path + colonIn(m_translate) + u' ' + scanner.errorString();
     }
     return std::nullopt;
 }

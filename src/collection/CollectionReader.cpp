@@ -4,6 +4,7 @@
 #include "CollectionScanner.h"
 #include "GradeScale.h"
 #include "core/ByteHash.h"
+#include "core/DataTexts.h"
 #include "core/LongText.h"
 #include "core/Numbers.h"
 
@@ -62,9 +63,12 @@ public:
     }
     QString nominalValue(QByteArrayView text) {
         return m_values.find(text, [&] {
-            QString value = QString::fromUtf8(text);
-            m_out.nominalValues.append(value);
-            return value;
+            QString shown = DataTexts::faceValue(m_translate, QString::fromUtf8(text));
+            if (!m_shownValues.contains(shown)) {
+                m_shownValues.insert(shown);
+                m_out.nominalValues.append(shown);
+            }
+            return shown;
         });
     }
     QString year(QByteArrayView text) {
@@ -157,6 +161,7 @@ private:
     Memo m_years;
     Memo m_grades;
     QSet<QString> m_shownCountries;
+    QSet<QString> m_shownValues;
 };
 
 std::optional<CollectionContents> readFrom(CollectionScanner& scanner, const Translator& translate,
@@ -236,14 +241,14 @@ std::optional<CollectionContents> CollectionReader::read(const QString& path,
     const qsizetype expected = std::min<qint64>(fileSize / 128, 1 << 20);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         return std::nullopt;
     }
     auto out = readFrom(scanner, translate, keep, expected);
     if (scanner.failed()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         return std::nullopt;
     }

@@ -26,8 +26,8 @@ struct CollectionContents {
     int maxCoinNumber = 0;
     double totalCatalogueValue = 0; // values that are no number count as nothing
     CatalogueSection catalogue;
-    // Every distinct translated country, nominal value and year of the records, listed or
-    // not, in order of first appearance.
+    // Every distinct country and nominal value as shown (translated) and year of the
+    // records, listed or not, in order of first appearance.
     QStringList countries;
     QStringList nominalValues;
     QStringList years;

@@ -63,7 +63,8 @@ bool CollectionRewrite::begin() {
     }
     m_scanner = std::make_unique<CollectionScanner>(m_path);
     if (!m_scanner->isOpen()) {
-        m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
+        m_error = QDir::toNativeSeparators(m_path) + colonIn(m_translate) + u' ' +
+                  m_scanner->errorString();
         return false;
     }
     m_writer = std::make_unique<SafeWriter>(
@@ -126,7 +127,8 @@ SaveResult CollectionRewrite::finish() {
         m_error = QDir::toNativeSeparators(m_path);
     }
     if (m_error.isEmpty() && m_scanner->failed()) {
-        m_error = QDir::toNativeSeparators(m_path) + u": "_qs + m_scanner->errorString();
+        m_error = QDir::toNativeSeparators(m_path) + colonIn(m_translate) + u' ' +
+                  m_scanner->errorString();
     }
     // An empty file, or one that ends inside what would be its header. That the file is
     // no collection explains whatever else the operation found missing in it.

@@ -11,7 +11,7 @@ struct CollectionRow {
     int number = 0;          // column 0
     QString country;         // column 1, translated
     QString catalogueNumber; // column 2
-    QString nominalValue;    // column 3
+    QString nominalValue;    // column 3, as shown (core/DataTexts.h)
     QString year;            // column 4
     QString grade;           // column 5, the grade's display text
     QString catalogueValue;  // column 6

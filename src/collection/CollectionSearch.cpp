@@ -3,6 +3,7 @@
 #include "CollectionReader.h"
 #include "CollectionRecord.h"
 #include "CollectionScanner.h"
+#include "core/DataTexts.h"
 
 namespace numarium {
 
@@ -56,7 +57,7 @@ bool CollectionSearch::load(const QString& path, const Translator& translate, QS
     CollectionScanner scanner(path);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         return false;
     }
@@ -73,10 +74,20 @@ bool CollectionSearch::load(const QString& path, const Translator& translate, QS
             CollectionRecord::field(piece.hasLine(3) ? piece.line(3) : QByteArrayView(), 1, 4));
         QString text = row.country + u'\n' + row.catalogueNumber + u'\n' + description + u'\n' +
                        row.nominalValue + u'\n' + row.year + u'\n' + row.grade + u'\n' + row.varia;
-        // The country as stored as well as translated, so a name is found in either form.
+        // Country, face value and description as stored as well as shown, so a name is found
+        // in either form.
         const QString stored = piece.hasLine(2) ? piece.text(2) : QString();
         if (stored != row.country) {
             text += u'\n' + stored;
+        }
+        const QString storedValue = QString::fromUtf8(
+            CollectionRecord::field(piece.hasLine(3) ? piece.line(3) : QByteArrayView(), 2, 4));
+        if (storedValue != row.nominalValue) {
+            text += u'\n' + storedValue;
+        }
+        const QString shownDescription = DataTexts::coinType(translate, description);
+        if (shownDescription != description) {
+            text += u'\n' + shownDescription;
         }
         for (qsizetype line = CollectionRecord::FixedLines; piece.hasLine(line); ++line) {
             text += u'\n' + piece.text(line);
@@ -85,7 +96,7 @@ bool CollectionSearch::load(const QString& path, const Translator& translate, QS
     }
     if (scanner.failed()) {
         if (error != nullptr) {
-            *error = path + u": "_qs + scanner.errorString();
+            *error = path + colonIn(translate) + u' ' + scanner.errorString();
         }
         clear();
         return false;

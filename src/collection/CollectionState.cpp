@@ -8,8 +8,8 @@ QString CollectionState::windowTitle() const {
     return u"Haldervin's Coin Collector: "_qs + owner + u" - "_qs + description;
 }
 
-QString CollectionState::statusText() const {
-    return owner + u": "_qs + description;
+QString CollectionState::statusText(const Translator& translate) const {
+    return owner + colonIn(translate) + u' ' + description;
 }
 
 CollectionTotals totalsOf(const QList<CollectionRow>& rows) {

@@ -5,6 +5,7 @@
 #include "CollectionCoin.h"
 #include "CollectionRow.h"
 #include "core/FileStamp.h"
+#include "core/Translator.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,8 @@ struct CollectionState {
 
     // "Haldervin's Coin Collector: " + owner + " - " + description
     QString windowTitle() const;
-    // owner + ": " + description, for the status bars
-    QString statusText() const;
+    // owner, the language's colon and description, for the status bars
+    QString statusText(const Translator& translate = {}) const;
 };
 
 struct CollectionFilterLists {

@@ -35,7 +35,8 @@ std::optional<CollectionValue> CollectionValue::of(const QString& path, const Tr
     CollectionScanner scanner(path);
     if (!scanner.isOpen()) {
         if (error != nullptr) {
-            *error = QDir::toNativeSeparators(path) + u": "_qs + scanner.errorString();
+            *error =
+                QDir::toNativeSeparators(path) + colonIn(translate) + u' ' + scanner.errorString();
         }
         return std::nullopt;
     }
@@ -91,7 +92,8 @@ std::optional<CollectionValue> CollectionValue::of(const QString& path, const Tr
     }
     if (scanner.failed()) {
         if (error != nullptr) {
-            *error = QDir::toNativeSeparators(path) + u": "_qs + scanner.errorString();
+            *error =
+                QDir::toNativeSeparators(path) + colonIn(translate) + u' ' + scanner.errorString();
         }
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CoinLine.h"
+#include "core/DataTexts.h"
 
 #include <QFileInfo>
 
@@ -67,7 +68,7 @@ CompletionTables CompletionTable::of(const QStringList& catalogueFiles, const Ow
             whole.owned += part.owned;
             whole.total += part.total;
             if (part.total > 0) {
-                out.headsOfState.append({file.name, head, part});
+                out.headsOfState.append({file.name, DataTexts::headOfState(translate, head), part});
             }
         }
         out.catalogues.append({file.name, QString(), whole});

@@ -13,7 +13,7 @@ namespace numarium {
 
 struct CompletionLine {
     QString catalogue;   // the catalogue file's name without ".enc", translated
-    QString headOfState; // empty in the table per catalogue
+    QString headOfState; // as shown (translated); empty in the table per catalogue
     Completion completion;
 };
 

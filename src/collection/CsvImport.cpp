@@ -303,7 +303,7 @@ CsvTable CsvImport::read(const QString& path, const Translator& translate) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         CsvTable table;
-        table.error = path + u": "_qs + file.errorString();
+        table.error = path + colonIn(translate) + u' ' + file.errorString();
         return table;
     }
     if (file.size() > MaxFileBytes) {

@@ -42,8 +42,10 @@ std::optional<QString> ExportTarget::problem(const QString& target, const QStrin
         const auto tr = [&](const char16_t* dutch) {
             return translated(translate, QString::fromUtf16(dutch));
         };
-        return tr(u"Een verzameling kan niet door een export overschreven worden") + u": "_qs +
-               QDir::toNativeSeparators(target) + u'\r' + tr(u"Kies een andere bestandsnaam.");
+        return withColon(translate,
+                         u"Een verzameling kan niet door een export overschreven worden"_qs) +
+               u' ' + QDir::toNativeSeparators(target) + u'\r' +
+               tr(u"Kies een andere bestandsnaam.");
     }
     return std::nullopt;
 }

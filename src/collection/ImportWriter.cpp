@@ -47,8 +47,8 @@ bool ImportWriter::writePhotos(ImportBatch& batch, QStringList& written, QString
     for (ImportPhoto& photo : batch.photos) {
         const QFileInfo wanted(photo.path);
         if (!QDir().mkpath(wanted.absolutePath())) {
-            *error = Vertaal(u"De map voor de foto's kon niet gemaakt worden") + u": "_qs +
-                     QDir::toNativeSeparators(wanted.absolutePath());
+            *error = withColon(m_translate, u"De map voor de foto's kon niet gemaakt worden"_qs) +
+                     u' ' + QDir::toNativeSeparators(wanted.absolutePath());
             return false;
         }
         // The same picture imported before is used again; another one with the same name

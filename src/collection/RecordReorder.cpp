@@ -134,11 +134,11 @@ void RecordReorder::finish(const QString& missingText, const QString& leftOutTex
     writeDue();
     endRecord();
     if (m_due < m_numbers.size()) {
-        m_rewrite.abandon(missingText + u": "_qs + QString::number(m_numbers.at(m_due)));
+        m_rewrite.abandon(missingText + u' ' + QString::number(m_numbers.at(m_due)));
     } else {
         for (const Held& record : m_records) {
             if (!record.used) {
-                m_rewrite.abandon(leftOutText + u": "_qs + QString::number(record.number));
+                m_rewrite.abandon(leftOutText + u' ' + QString::number(record.number));
                 break;
             }
         }

@@ -24,7 +24,8 @@ public:
     // the end.
     void add(const CollectionPiece& piece);
     // Writes what is left. A number of the order that is not in the file, or a record the
-    // order leaves out, is reported through the rewrite's abandon().
+    // order leaves out, is reported through the rewrite's abandon(): the text, ending in
+    // its colon as the language writes it, then the coin's number.
     void finish(const QString& missingText, const QString& leftOutText);
 
 private:

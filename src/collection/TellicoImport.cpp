@@ -102,7 +102,7 @@ ImportBatch TellicoImport::read(const QByteArray& bytes, const QString& photoFol
     ZipArchive zip;
     if (!zip.open(bytes)) {
         batch.error =
-            translated(translate, NL(u"Het zip-bestand is beschadigd")) + u": "_qs + zip.error();
+            withColon(translate, u"Het zip-bestand is beschadigd"_qs) + u' ' + zip.error();
         return batch;
     }
     const ZipArchive::Entry* main = zip.find(u"tellico.xml"_qs);
@@ -113,7 +113,7 @@ ImportBatch TellicoImport::read(const QByteArray& bytes, const QString& photoFol
     const std::optional<QByteArray> xml = zip.read(*main);
     if (!xml) {
         batch.error =
-            translated(translate, NL(u"Het zip-bestand is beschadigd")) + u": "_qs + zip.error();
+            withColon(translate, u"Het zip-bestand is beschadigd"_qs) + u' ' + zip.error();
         return batch;
     }
     const ImageSource images = [&zip](const QString& id) -> std::optional<QByteArray> {
@@ -167,7 +167,8 @@ ImportBatch TellicoImport::readXml(const QByteArray& bytes, const QString& photo
     }
     if (xml.hasError()) {
         batch.error = notTellico + u" (XML "_qs + Vertaal(NL(u"regel")) + u' ' +
-                      QString::number(xml.lineNumber()) + u": "_qs + xml.errorString() + u')';
+                      QString::number(xml.lineNumber()) + colonIn(translate) + u' ' +
+                      xml.errorString() + u')';
         return batch;
     }
     if (!sawCollection) {

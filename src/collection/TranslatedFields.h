@@ -10,8 +10,9 @@ namespace numarium {
 
 class TranslatedFields final {
 public:
-    // edited with every translated field (country, description, edge, varia, metal) that
-    // still reads as the translation of its stored text put back to the stored text.
+    // edited with every translated field (country, description, face value, edge, varia,
+    // metal) that still reads as the translation of its stored text put back to the stored
+    // text.
     static CollectionCoin keepUntouched(CollectionCoin edited, const CollectionCoin& stored,
                                         const Translator& translate);
 };

@@ -29,8 +29,8 @@ QString WishList::entryProblem(const WishListEntry& entry) const {
 QString WishList::entryProblem(QByteArrayView entry) const {
     if (characterCount(entry, 4) < 4 || entry.indexOf('\r') >= 0 || entry.indexOf('\n') >= 0 ||
         entry.startsWith('[') || CollectionRecord::isCatalogueMark(entry)) {
-        return Vertaal(u"Deze tekst kan niet in de wenslijst bewaard worden") + u": "_qs +
-               QString::fromUtf8(entry);
+        return withColon(m_translate, u"Deze tekst kan niet in de wenslijst bewaard worden"_qs) +
+               u' ' + QString::fromUtf8(entry);
     }
     return QString();
 }
@@ -41,9 +41,10 @@ WishListRead WishList::ReadWishList() const {
     out.stamp = FileStamp::of(m_path);
     CollectionScanner scanner(m_path);
     if (!scanner.isOpen()) {
-        out.result = SaveResult::failure(QFileInfo(m_path).exists()
-                                             ? m_path + u": "_qs + scanner.errorString()
-                                             : Vertaal(u"Geen verzameling gevonden of geopend."));
+        out.result =
+            SaveResult::failure(QFileInfo(m_path).exists()
+                                    ? m_path + colonIn(m_translate) + u' ' + scanner.errorString()
+                                    : Vertaal(u"Geen verzameling gevonden of geopend."));
         return out;
     }
     CollectionPiece piece;
@@ -58,7 +59,8 @@ WishListRead WishList::ReadWishList() const {
         }
     }
     if (scanner.failed()) {
-        out.result = SaveResult::failure(m_path + u": "_qs + scanner.errorString());
+        out.result =
+            SaveResult::failure(m_path + colonIn(m_translate) + u' ' + scanner.errorString());
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // up to five remark lines and ">".
 #include "DealerDirectory.h"
 
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "core/LineReader.h"
 #include "core/TextCheck.h"
@@ -14,10 +15,6 @@
 namespace numarium {
 
 namespace {
-
-QString translated(const DealerDirectory::Translate& translate, const QString& text) {
-    return translate ? translate(text) : text;
-}
 
 // Splits into `count` fields: each is the text before the next ";", the last one the rest.
 // Once the ";" run out the remaining fields are empty and the last holds what is left, so
@@ -173,8 +170,9 @@ QStringList DealerDirectory::regions(const QString& country, const Translate& tr
             continue;
         }
         for (const TDealer& e : s.entries) {
-            if (!out.contains(e.region)) {
-                out.append(e.region);
+            const QString shown = DataTexts::region(translate, e.region);
+            if (!out.contains(shown)) {
+                out.append(shown);
             }
         }
     }
@@ -189,7 +187,7 @@ QStringList DealerDirectory::names(const QString& country, const QString& region
             continue;
         }
         for (const TDealer& e : s.entries) {
-            if (region == allRegions || e.region == region) {
+            if (region == allRegions || DataTexts::region(translate, e.region) == region) {
                 out.append(e.name);
             }
         }
@@ -217,7 +215,8 @@ DealerLookup DealerDirectory::GetDealer(const QString& country, const QString& n
             continue;
         }
         for (const TDealer& e : s.entries) {
-            if (e.name == name && (e.region == region || region == allRegions)) {
+            if (e.name == name &&
+                (region == allRegions || DataTexts::region(translate, e.region) == region)) {
                 result.found = true;
                 result.listingValid = ListingValid(e, today, key);
                 result.dealer = result.listingValid ? e : blanked();

@@ -61,7 +61,8 @@ public:
 
     // The translated country names, one per section, in file order.
     QStringList countries(const Translate& translate = {}) const;
-    // The distinct regions of a country's entries (country as translated), in file order.
+    // The distinct regions of a country's entries as shown (country and regions translated,
+    // core/DataTexts.h), in file order; the region arguments below are such texts.
     QStringList regions(const QString& country, const Translate& translate = {}) const;
     // The names of a country's entries in the region, or in every region when region is
     // allRegions (the translated "Alle"), in file order; expired listings included.

@@ -124,7 +124,7 @@ UpdateOutcome UpdateRun::ButtonUpdate2Click() {
     }
 
     m_host.addLine(m_settings.downloadTool + u' ' + Vertaal(u"GEVONDEN"_qs));
-    m_host.addLine(Vertaal(u"Tijdelijke bestanden"_qs) + u": "_qs + m_temp);
+    m_host.addLine(withColon(m_translate, u"Tijdelijke bestanden"_qs) + u' ' + m_temp);
     m_download.Download(address(u"VERSIES.DAT"_qs), m_temp, u"/VERSIES.DAT"_qs);
     if (QFileInfo(m_temp + u"/VERSIES.DAT"_qs).isFile()) {
         m_host.addLine(Vertaal(u"Versies ophalen GELUKT"_qs));

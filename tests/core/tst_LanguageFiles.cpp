@@ -4,11 +4,16 @@
 // for the fields the program shows translated.
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/CatalogueStatistics.h"
+#include "core/DataTexts.h"
 #include "core/LineReader.h"
+#include "directory/DealerDirectory.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -264,6 +269,51 @@ QString languageFilePath(const QString& code) {
     return QStringLiteral(NUMARIUM_SOURCE_DIR) + u"/data/Local/Numarium."_qs + code;
 }
 
+// The data texts the program shows by the rules of core/DataTexts.h, read from the staged
+// demo data with the program's own readers (the catalogues and directories are encoded).
+struct DataText {
+    enum Kind { HeadOfState, FaceValue, CoinType, Region, DescriptionLine };
+    Kind kind;
+    QString text;
+    QString where;
+};
+
+QList<DataText> dataTextsInStage(const QString& stage) {
+    QList<DataText> found;
+    QStringList catalogues = QDir(stage + u"/Catalogus"_qs).entryList({u"*.enc"_qs});
+    catalogues.sort();
+    for (const QString& name : std::as_const(catalogues)) {
+        const QString path = stage + u"/Catalogus/"_qs + name;
+        numarium::CatalogueReader reader(path);
+        reader.readHeader();
+        for (auto item = reader.next(); item != numarium::CatalogueReader::Item::End;
+             item = reader.next()) {
+            if (item == numarium::CatalogueReader::Item::HeadOfState) {
+                found.append(
+                    {DataText::HeadOfState, QString::fromUtf8(reader.headOfState()), name});
+            } else if (item == numarium::CatalogueReader::Item::CoinType) {
+                found.append(
+                    {DataText::FaceValue, QString::fromUtf8(reader.coinType().nominalValue), name});
+                found.append(
+                    {DataText::CoinType, QString::fromUtf8(reader.coinType().description), name});
+            }
+        }
+        for (const QString& line : numarium::CatalogueStatistics::readDescription(path, u"NL"_qs)) {
+            found.append({DataText::DescriptionLine, line, name});
+        }
+    }
+    for (const bool clubs : {false, true}) {
+        const QString path = numarium::DealerDirectory::path(stage, clubs);
+        const numarium::DealerDirectory directory = numarium::DealerDirectory::read(path);
+        for (const numarium::DirectorySection& section : directory.sections()) {
+            for (const numarium::TDealer& entry : section.entries) {
+                found.append({DataText::Region, entry.region, QFileInfo(path).fileName()});
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class LanguageFilesTest final : public QObject {
@@ -379,6 +429,62 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(),
                  qPrintable(u"Numarium.%1 lacks the %2 texts listed above"_qs.arg(
+                     code, QString::number(missing.size()))));
+    }
+
+    void everyDataTextHasATranslation_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addRow("EN") << u"EN"_qs;
+        QTest::addRow("FR") << u"FR"_qs;
+        QTest::addRow("DE") << u"DE"_qs;
+    }
+    void everyDataTextHasATranslation() {
+        // Every head of state, face value (whole or by its unit), part of a coin-type
+        // description, region and clause of a catalogue description of the demo data, under
+        // the rule the program shows it by. A head of state added to a catalogue without its
+        // translations fails here.
+        QFETCH(QString, code);
+        const QString stage = QStringLiteral(NUMARIUM_STAGE_DIR);
+        const QList<DataText> texts = dataTextsInStage(stage);
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                             [](const DataText& t) { return t.kind == DataText::Region; }),
+                 qPrintable(u"no staged demo data in "_qs + stage + u": build it first"_qs));
+        const LanguageFile file = readLanguageFile(languageFilePath(code));
+        QVERIFY(file.read);
+        const auto hasKey = [&file](const QString& key) { return file.keys.contains(key); };
+        QMap<QString, QString> missing;
+        for (const DataText& t : texts) {
+            QStringList keys;
+            switch (t.kind) {
+            case DataText::HeadOfState:
+            case DataText::Region:
+                if (!t.text.isEmpty() && !hasKey(t.text)) {
+                    keys << t.text;
+                }
+                break;
+            case DataText::FaceValue:
+                numarium::DataTexts::faceValueCovered(hasKey, t.text, &keys);
+                break;
+            case DataText::CoinType:
+                numarium::DataTexts::coinTypeCovered(hasKey, t.text, &keys);
+                break;
+            case DataText::DescriptionLine:
+                for (const QString& key : numarium::DataTexts::descriptionKeys(t.text)) {
+                    if (!hasKey(key)) {
+                        keys << key;
+                    }
+                }
+                break;
+            }
+            for (const QString& key : std::as_const(keys)) {
+                missing.insert(key, t.where);
+            }
+        }
+        for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+            qInfo().noquote() << u"Numarium.%1 lacks: %2  (%3)"_qs.arg(code, it.key(), it.value());
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(u"Numarium.%1 lacks the %2 data texts listed above"_qs.arg(
                      code, QString::number(missing.size()))));
     }
 

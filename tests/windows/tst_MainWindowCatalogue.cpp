@@ -216,9 +216,9 @@ private slots:
                            QStringList{u"<Victoria>"_qs} +
                            MainWindowFixture::coinType(u"Crown 2"_qs, u"Crown"_qs, u"c2"_qs,
                                                        {coin(u"V3"_qs, u"1850"_qs)}));
-        // Heads of state in file order as they come, values and years once each.
-        QCOMPARE(items(form.ComboBoxHoofd),
-                 (QStringList{u"All"_qs, u"Victoria"_qs, u"Edward"_qs, u"Victoria"_qs}));
+        // Heads of state in file order, each once as the value and year lists list theirs:
+        // the list shows the heads translated, and two that read alike are one entry.
+        QCOMPARE(items(form.ComboBoxHoofd), (QStringList{u"All"_qs, u"Victoria"_qs, u"Edward"_qs}));
         QCOMPARE(items(form.ComboBoxWaarde), (QStringList{u"All"_qs, u"Crown"_qs, u"Florin"_qs}));
         const QStringList years{u"1850"_qs, u"1875"_qs, u"1900"_qs};
         QCOMPARE(items(form.ComboBoxJaar1), years);

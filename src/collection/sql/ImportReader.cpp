@@ -47,7 +47,7 @@ ImportBatch ImportReader::readTellico(const QString& path, const QString& photoF
     ImportBatch batch;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        batch.error = path + u": "_qs + file.errorString();
+        batch.error = path + colonIn(translate) + u' ' + file.errorString();
         return batch;
     }
     if (file.size() > MaxTellicoBytes) {

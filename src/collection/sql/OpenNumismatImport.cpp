@@ -98,7 +98,7 @@ ImportBatch OpenNumismatImport::read(const QString& path, const QString& photoFo
         // Read-only: the other program's file is never changed, not even its journal.
         db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_qs);
         if (!db.open()) {
-            batch.error = notOurs + u": "_qs + db.lastError().text();
+            batch.error = notOurs + colonIn(translate) + u' ' + db.lastError().text();
             return batch;
         }
         QSet<QString> present;
@@ -127,7 +127,7 @@ ImportBatch OpenNumismatImport::read(const QString& path, const QString& photoFo
         QSqlQuery coins(db);
         coins.setForwardOnly(true);
         if (!coins.exec(u"SELECT "_qs + wanted.join(u", "_qs) + u" FROM coins ORDER BY id"_qs)) {
-            batch.error = notOurs + u": "_qs + coins.lastError().text();
+            batch.error = notOurs + colonIn(translate) + u' ' + coins.lastError().text();
             return batch;
         }
         const QString entryWord = Vertaal(NL(u"Munt"));
@@ -245,7 +245,7 @@ ImportBatch OpenNumismatImport::read(const QString& path, const QString& photoFo
         }
         if (coins.lastError().isValid()) {
             batch = ImportBatch();
-            batch.error = notOurs + u": "_qs + coins.lastError().text();
+            batch.error = notOurs + colonIn(translate) + u' ' + coins.lastError().text();
         }
     }
     return batch;

@@ -6,6 +6,7 @@
 #include "collection/CollectionFile.h"
 #include "collection/CollectionLoader.h"
 #include "collection/GradeScale.h"
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "core/LongText.h"
 #include "core/Numbers.h"
@@ -187,7 +188,7 @@ void TForm2::LaadVerzameling() {
     ComboBoxJaar2->setCurrentIndex(ComboBoxJaar2->count() - 1);
     AllFiltersOff = true;
 
-    const QString status = m_program.collection.statusText();
+    const QString status = m_program.collection.statusText(m_program.translator());
     setStatusText(1, status);
     m_form1.setStatusText(1, status);
     setStatusText(2, m_program.collection.currency);
@@ -320,12 +321,13 @@ void TForm2::StringGrid1Click() {
     ButtonHeleTekst->setVisible(notes.cut);
     SpeedButtonToonFotos->setEnabled((coin.photos[0] + coin.photos[1] + coin.photos[2]).size() >=
                                      4);
-    LabelMuntOmschrijving->setText(labelText(coin.description));
+    const Translator translate = m_program.translator();
+    LabelMuntOmschrijving->setText(labelText(DataTexts::coinType(translate, coin.description)));
     LabelVolgnummer->setText(QString::number(coin.number) + u" / "_qs +
                              QString::number(m_program.collection.coinCount));
     LabelCatalogusLink->setText(labelText(coin.catalogueLink));
     LabelLand2->setText(labelText(m_program.Vertaal(coin.country)));
-    LabelNomWaarde2->setText(labelText(coin.nominalValue));
+    LabelNomWaarde2->setText(labelText(DataTexts::faceValue(translate, coin.nominalValue)));
     LabelJaar2->setText(labelText(coin.year));
     LabelKwaliteit2->setText(labelText(fetched->gradeText));
     LabelCatWaarde2->setText(labelText(coin.catalogueValue));

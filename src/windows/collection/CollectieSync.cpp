@@ -199,9 +199,9 @@ void TForm2::showTotals() {
     }
     const QString currency = m_program.collection.currency;
     LabelTotalen->setText(QString::number(totals.coins) + u' ' + m_program.Vertaal(u"munten"_qs) +
-                          u" · "_qs + m_program.Vertaal(u"Catalogus Waarde"_qs) + u": "_qs +
+                          u" · "_qs + m_program.withColon(u"Catalogus Waarde"_qs) + u' ' +
                           formatMoneyGrouped(totals.catalogueValue) + u' ' + currency + u" · "_qs +
-                          m_program.Vertaal(u"Aankoopprijs"_qs) + u": "_qs +
+                          m_program.withColon(u"Aankoopprijs"_qs) + u' ' +
                           formatMoneyGrouped(totals.purchasePrice) + u' ' + currency);
 }
 

@@ -130,8 +130,8 @@ void CollectionValueView::showValue(const QString& path, const QString& currency
                        QString::number(value.purchaseMissing);
     }
     if (value.catalogueMissing > 0) {
-        missing << m_program.Vertaal(u"Munten zonder cataloguswaarde (niet meegeteld)"_qs) +
-                       u": "_qs + QString::number(value.catalogueMissing);
+        missing << m_program.withColon(u"Munten zonder cataloguswaarde (niet meegeteld)"_qs) +
+                       u' ' + QString::number(value.catalogueMissing);
     }
     LabelOntbrekend->setText(missing.join(u'\n'));
     fillChart(ChartLand, m_program.Vertaal(u"Waarde per land"_qs), value.byCountry, currency);

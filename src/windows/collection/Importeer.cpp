@@ -23,7 +23,7 @@ TFormImporteer::TFormImporteer(Program& program, const QString& fileName, QWidge
     setObjectName(u"FormImporteer"_qs);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(program.Vertaal(u"Importeer"_qs));
-    LabelBestand = new QLabel(program.Vertaal(u"Bestand"_qs) + u": "_qs + fileName, this);
+    LabelBestand = new QLabel(program.withColon(u"Bestand"_qs) + u' ' + fileName, this);
     LabelBestand->setObjectName(u"LabelBestand"_qs);
     LabelKolommen = new QLabel(
         program.Vertaal(u"Kies boven elke kolom het veld van de verzameling"_qs) + u':', this);
@@ -75,6 +75,7 @@ void TFormImporteer::setTable(CsvTable table, const QList<ImportField>& mapping)
     const QStringList titles = m_table.titles();
     const QList<ImportField> choices = ImportFields::choices();
     const QString column = m_program.Vertaal(u"Kolom"_qs);
+    const QString colon = colonIn(m_program.translator());
     for (int c = 0; c < columns; ++c) {
         const QString title = c < titles.size() && !titles.at(c).isEmpty()
                                   ? titles.at(c)
@@ -82,7 +83,7 @@ void TFormImporteer::setTable(CsvTable table, const QList<ImportField>& mapping)
         StringGridVoorbeeld->setHorizontalHeaderItem(c, new QTableWidgetItem(title));
         auto* combo = new QComboBox(StringGridVoorbeeld);
         combo->setObjectName(u"ComboBoxKolom"_qs + QString::number(c + 1));
-        combo->setAccessibleName(column + u' ' + QString::number(c + 1) + u": "_qs + title);
+        combo->setAccessibleName(column + u' ' + QString::number(c + 1) + colon + u' ' + title);
         for (const ImportField field : choices) {
             const QString caption = ImportFields::caption(field);
             combo->addItem(field == ImportField::Varia ? caption : m_program.Vertaal(caption),

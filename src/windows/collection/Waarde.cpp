@@ -33,7 +33,7 @@ TFormWaarde::TFormWaarde(Program& program, QWidget* parent) : QDialog(parent), m
 
 void TFormWaarde::FormShow() {
     setWindowTitle(m_program.Vertaal(u"Waarde van de verzameling"_qs) + u" - "_qs +
-                   m_program.collection.statusText());
+                   m_program.collection.statusText(m_program.translator()));
     PageWaarde->showValue(m_program.settings.collectionPath, m_program.collection.currency);
 }
 

@@ -8,6 +8,7 @@
 #include "collection/CollectionFile.h"
 #include "collection/GradeScale.h"
 #include "collection/TranslatedFields.h"
+#include "core/DataTexts.h"
 #include "core/LongText.h"
 #include "windows/collection/Collectie.h"
 #include "windows/main/MainWindowLink.h"
@@ -104,12 +105,14 @@ void TFormMuntBijvoegen::fillFromCatalogue() {
     // added in Dutch.
     m_storedCoin = CollectionCoin();
     m_storedCoin.description = coin.type.description;
+    m_storedCoin.nominalValue = coin.type.nominalValue;
     m_storedCoin.metal = coin.type.metal;
     m_storedCoin.edge = coin.type.edge;
     m_storedCoin.country = coin.countryLabel;
     m_storedCoin.varia = coin.remark;
     EditMuntCode->setText(coin.catalogueNumber);
-    EditMuntOmschrijving->setText(Vertaal(coin.type.description));
+    const Translator translate = m_program.translator();
+    EditMuntOmschrijving->setText(DataTexts::coinType(translate, coin.type.description));
     EditMuntMetaal->setText(Vertaal(coin.type.metal));
     EditMuntRand->setText(Vertaal(coin.type.edge));
     EditMuntLand->setText(Vertaal(coin.countryLabel));
@@ -117,7 +120,7 @@ void TFormMuntBijvoegen::fillFromCatalogue() {
     EditMuntJaar->setText(coin.year);
     EditMuntGewicht->setText(coin.type.weight);
     EditMuntDiameter->setText(coin.type.diameter);
-    EditMuntNomWaarde->setText(coin.type.nominalValue);
+    EditMuntNomWaarde->setText(DataTexts::faceValue(translate, coin.type.nominalValue));
 }
 
 void TFormMuntBijvoegen::fillFromCollectionCoin() {
@@ -126,13 +129,14 @@ void TFormMuntBijvoegen::fillFromCollectionCoin() {
     }
     const CollectionCoin& coin = m_program.selectedCollectionCoin->coin;
     m_storedCoin = coin;
+    const Translator translate = m_program.translator();
     EditMuntCode->setText(coin.catalogueNumber);
     EditMuntJaar->setText(coin.year);
     EditMuntGewicht->setText(coin.weight);
     EditMuntDiameter->setText(coin.diameter);
-    EditMuntNomWaarde->setText(coin.nominalValue);
+    EditMuntNomWaarde->setText(DataTexts::faceValue(translate, coin.nominalValue));
     EditCatalogusWaarde->setText(coin.catalogueValue);
-    EditMuntOmschrijving->setText(Vertaal(coin.description));
+    EditMuntOmschrijving->setText(DataTexts::coinType(translate, coin.description));
     EditMuntMetaal->setText(Vertaal(coin.metal));
     EditMuntRand->setText(Vertaal(coin.edge));
     EditMuntLand->setText(Vertaal(coin.country));
@@ -484,8 +488,8 @@ void TFormMuntBijvoegen::BitBtnFotoToevoegenClick() {
         return;
     }
     if (!showPhoto(free, path)) {
-        m_program.prompter.information(Vertaal(u"Deze foto kan niet gelezen worden"_qs) + u": "_qs +
-                                       path);
+        m_program.prompter.information(
+            m_program.withColon(u"Deze foto kan niet gelezen worden"_qs) + u' ' + path);
         return;
     }
     PhotoSlot& s = m_slots.at(std::size_t(free - 1));

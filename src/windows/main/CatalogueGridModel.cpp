@@ -23,8 +23,9 @@ QVariant CatalogueGridModel::data(const QModelIndex& index, int role) const {
         return held == 1 ? u"\u2713"_qs : u"\u2713 "_qs + QString::number(held);
     }
     if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
-        return held == 1 ? m_ownedHeading
-                         : m_ownedHeading + u": "_qs + QString::number(held) + u' ' + m_copiesWord;
+        return held == 1
+                   ? m_ownedHeading
+                   : m_ownedHeading + m_colon + u' ' + QString::number(held) + u' ' + m_copiesWord;
     }
     if (role == Qt::TextAlignmentRole) {
         return int(Qt::AlignCenter);
@@ -68,9 +69,11 @@ Completion CatalogueGridModel::completion() const {
     return c;
 }
 
-void CatalogueGridModel::setOwnedTexts(const QString& heading, const QString& copiesWord) {
+void CatalogueGridModel::setOwnedTexts(const QString& heading, const QString& copiesWord,
+                                       const QString& colon) {
     m_ownedHeading = heading;
     m_copiesWord = copiesWord;
+    m_colon = colon;
     emit headerDataChanged(Qt::Horizontal, OwnedColumn, OwnedColumn);
 }
 

@@ -37,14 +37,16 @@ public:
     // Of the rows shown, how many the collection holds.
     Completion completion() const;
     // The owned column's name for assistive technology, in the user's language, and what a
-    // marked cell says to it.
-    void setOwnedTexts(const QString& heading, const QString& copiesWord);
+    // marked cell says to it ("In bezit: 2 exemplaren", with the language's colon).
+    void setOwnedTexts(const QString& heading, const QString& copiesWord,
+                       const QString& colon = u":"_qs);
 
 private:
     QString cellOf(const Row& row, int column) const override;
     std::optional<OwnedNumbers> m_owned;
     QString m_ownedHeading = u"In bezit"_qs;
     QString m_copiesWord = u"exemplaren"_qs;
+    QString m_colon = u":"_qs;
 };
 
 } // namespace numarium

@@ -108,8 +108,8 @@ void TForm1::FormCreate(const QString& programFilePath, const QStringList& argum
                        u"niet ingesteld."_qs);
     } else {
         CollectionBackups::setRootFolder(m_program.folders.versionsFolder);
-        const QStringList unmoved =
-            CollectionBackups::moveVersionsFrom(m_program.folders.oldVersionsFolder());
+        const QStringList unmoved = CollectionBackups::moveVersionsFrom(
+            m_program.folders.oldVersionsFolder(), m_program.translator());
         if (!unmoved.isEmpty()) {
             m_program.prompter.information(
                 Vertaal(u"Niet alle vorige versies konden verplaatst worden naar"_qs) + u' ' +
@@ -241,10 +241,10 @@ void TForm1::ReadConfig() {
     MenuItemNaslagen->setChecked(s.showRestrikes);
     setOwnedShow(static_cast<OwnedShow>(std::clamp(s.catalogueShow, 0, 2)));
     if (result.status == ConfigReadResult::Status::Damaged) {
-        m_program.prompter.information(Vertaal(u"Fout in het configuratiebestand op regel"_qs) +
-                                       u' ' + QString::number(result.badLine) + u": "_qs +
-                                       result.error + u'\r' +
-                                       Vertaal(u"Deze instelling krijgt haar standaardwaarde."_qs));
+        m_program.prompter.information(
+            Vertaal(u"Fout in het configuratiebestand op regel"_qs) + u' ' +
+            QString::number(result.badLine) + colonIn(m_program.translator()) + u' ' +
+            result.error + u'\r' + Vertaal(u"Deze instelling krijgt haar standaardwaarde."_qs));
     }
     if (result.unknownCurrency) {
         m_program.prompter.information(
@@ -358,7 +358,7 @@ void TForm1::VertaalForm() {
     MenuItemOntbrekendeWenslijst->setText(tr(u"Ontbrekende op wenslijst zetten"_qs));
     MenuItemChecklist->setText(tr(u"Checklist afdrukken"_qs));
     MenuItemChecklistExporteren->setText(tr(u"Checklist exporteren"_qs));
-    gridModel->setOwnedTexts(tr(u"In bezit"_qs), tr(u"exemplaren"_qs));
+    gridModel->setOwnedTexts(tr(u"In bezit"_qs), tr(u"exemplaren"_qs), colonIn(tr));
     SpeedButtonFotos->setText(tr(u"Fotos"_qs));
     SpeedButtonDetails->setText(tr(u"Details"_qs));
     // Icon-only buttons: the tooltip is also what assistive technology reads out.

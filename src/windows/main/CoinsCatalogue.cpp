@@ -286,6 +286,8 @@ QString TForm1::currentCataloguePath() const {
 void TForm1::fillFilterLists(const LoadResult& result) {
     replaceTexts(ComboBoxHoofd, result.headsOfState);
     replaceTexts(ComboBoxWaarde, result.nominalValues);
+    m_program.catalogue.storedHeadsOfState = result.storedHeadsOfState;
+    m_program.catalogue.storedNominalValues = result.storedNominalValues;
     // The year lists are only emptied by a caller that switches catalogues. A catalogue
     // has hundreds of years: looking each up in the list would go over the list each time.
     const QStringList listed = listedTexts(ComboBoxJaar1);

@@ -3,6 +3,7 @@
 #include "Coins.h"
 #include "catalogue/CoinLookup.h"
 #include "catalogue/PhotoLocator.h"
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "windows/widgets/PhotoView.h"
 
@@ -51,7 +52,8 @@ void TForm1::applyPhoto(PhotoView* area, const PhotoAreaAction& action) {
             area->setPhoto(QPixmap(), action.path);
             return;
         }
-        throw FileError(action.path + u": "_qs + Vertaal(u"geen geldige afbeelding"_qs));
+        throw FileError(action.path + colonIn(m_program.translator()) + u' ' +
+                        Vertaal(u"geen geldige afbeelding"_qs));
     }
     area->setPhoto(photo, action.path);
 }
@@ -74,8 +76,9 @@ void TForm1::Laadmunt(const QString& fileName, const QString& number) {
     applyPhoto(Image1, photos.upper);
     applyPhoto(Image2, photos.lower);
 
-    LabelMuntOmschrijving->setText(coin.type.description);
-    LabelNomWaarde->setText(coin.type.nominalValue);
+    const Translator translate = m_program.translator();
+    LabelMuntOmschrijving->setText(DataTexts::coinType(translate, coin.type.description));
+    LabelNomWaarde->setText(DataTexts::faceValue(translate, coin.type.nominalValue));
     LabelJaar->setText(coin.year);
     LabelMetaal2->setText(Vertaal(coin.type.metal));
     LabelGewicht2->setText(coin.type.weight);

@@ -167,7 +167,7 @@ void TForm1::MenuItemChecklistExporterenClick() {
         m_program.prompter.information(saved.error);
         return;
     }
-    setStatusText(3, Vertaal(u"Geëxporteerd"_qs) + u": "_qs + QFileInfo(target).fileName());
+    setStatusText(3, m_program.withColon(u"Geëxporteerd"_qs) + u' ' + QFileInfo(target).fileName());
 }
 
 void TForm1::connectOwnedHandlers() {

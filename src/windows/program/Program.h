@@ -33,6 +33,9 @@ struct LoadedCatalogue {
     int displayedCoinCount = 0;  // coins added by the last unfiltered load
     CatalogueCoin currentCoin;   // the coin last read
     KeptDescription description; // the description sections the last load passed
+    // The stored texts behind the head-of-state and value lists, entry for entry.
+    QStringList storedHeadsOfState;
+    QStringList storedNominalValues;
 };
 
 class Program final {

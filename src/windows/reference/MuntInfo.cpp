@@ -3,6 +3,7 @@
 #include "MuntInfo.h"
 
 #include "catalogue/CoinTypePhotos.h"
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "windows/main/CatalogueGridModel.h"
 #include "windows/main/MainWindowLink.h"
@@ -185,7 +186,7 @@ void TFormInfo::ShowInfo() {
     const CatalogueCoin& coin = m_program.catalogue.currentCoin;
     auto tr = [this](const QString& dutch) { return m_program.Vertaal(dutch); };
     PanelCatalogus->setText(tr(m_program.catalogue.header.title));
-    PanelMuntOMS->setText(coin.type.description);
+    PanelMuntOMS->setText(DataTexts::coinType(tr, coin.type.description));
     PanelVaria->setText(tr(coin.remark));
     LabelNr->setText(coin.catalogueNumber);
     LabelJaar->setText(coin.year);
@@ -214,7 +215,7 @@ void TFormInfo::ShowInfo() {
         // held before it was replaced within the same second.
         const QPixmap picture = QPixmap::fromImage(QImage(paths.at(i)));
         if (picture.isNull() && QFileInfo::exists(paths.at(i))) {
-            throw FileError(paths.at(i) + u": "_qs + tr(u"geen geldige afbeelding"_qs));
+            throw FileError(paths.at(i) + colonIn(tr) + u' ' + tr(u"geen geldige afbeelding"_qs));
         }
         areas[i]->setPhoto(picture, paths.at(i));
     }

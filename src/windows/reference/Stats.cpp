@@ -97,6 +97,9 @@ QTableView* completionGrid(QWidget* parent, const QString& name, const QStringLi
 TFormStats::TFormStats(Program& program, CatalogueStatistics::Input figures, QWidget* parent)
     : QDialog(parent), m_program(program), m_figures(std::move(figures)) {
     setObjectName(u"FormStats"_qs);
+    if (!m_figures.translate) {
+        m_figures.translate = m_program.translator();
+    }
     buildForm();
     FormCreate();
 }

@@ -133,7 +133,7 @@ void TFormToonKwaliteit::ComboBoxKwaliteitSelect() {
         // held before it was replaced within the same second.
         const QPixmap picture = QPixmap::fromImage(QImage(photos.at(i)));
         if (picture.isNull() && QFileInfo::exists(photos.at(i))) {
-            throw FileError(photos.at(i) + u": "_qs +
+            throw FileError(photos.at(i) + colonIn(m_program.translator()) + u' ' +
                             m_program.Vertaal(u"geen geldige afbeelding"_qs));
         }
         areas[i]->setPhoto(picture, photos.at(i));

@@ -4,6 +4,7 @@
 
 #include "DealerCardPrinter.h"
 #include "catalogue/WebLinks.h"
+#include "core/DataTexts.h"
 #include "core/Errors.h"
 #include "core/LongText.h"
 #include "core/Translatable.h"
@@ -152,7 +153,7 @@ void TFormDealers::ListBox1Click() {
         LabelNaam2->setText(labelText(m_dealer.name));
         LabelAdres2->setText(labelText(m_dealer.address1));
         LabelAdres3->setText(labelText(m_dealer.address2) + u',');
-        LabelAdres4->setText(labelText(m_dealer.region));
+        LabelAdres4->setText(labelText(DataTexts::region(m_program.translator(), m_dealer.region)));
         LabelTel3->setText(labelText(m_dealer.phone1));
         LabelTel4->setText(labelText(m_dealer.phone2));
         LabelFax2->setText(labelText(m_dealer.fax));
