@@ -6,6 +6,7 @@
 #include "CatalogueReader.h"
 #include "CoinLine.h"
 #include "core/Cipher.h"
+#include "core/DataTexts.h"
 #include "core/LineReader.h"
 #include "core/ProgramName.h"
 
@@ -44,9 +45,10 @@ PrintDocument CataloguePrint::layout(const CataloguePrintInput& input, const Pri
     int below = doc.wrappedText(left, g.y(y), QString::fromUtf16(ProgramName), width, g);
     doc.setFont(14);
     int shift = std::max(0, below - g.y(y + 40));
-    below =
-        doc.wrappedText(left, g.y(y + 40) + shift,
-                        withColon(tr, coin.countryLabel) + u"  " + coin.type.description, width, g);
+    below = doc.wrappedText(left, g.y(y + 40) + shift,
+                            withColon(tr, coin.countryLabel) + u"  " +
+                                DataTexts::coinType(input.translate, coin.type.description),
+                            width, g);
     shift = std::max(0, below - g.y(y + 70));
     if (input.printPhoto) {
         doc.picture(UpperPhoto, QRect(QPoint(g.x(110), g.y(y + 70) + shift),

@@ -1,5 +1,6 @@
 #include "DealerCardPrint.h"
 
+#include "core/DataTexts.h"
 #include "core/ProgramName.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ PrintDocument DealerCardPrint::layout(const TDealer& dealer, const Translator& t
     line(60, dealer.name);
     doc.setFont(12);
     line(77, dealer.address1);
-    line(92, dealer.address2 + u",  " + dealer.region);
+    line(92, dealer.address2 + u",  " + DataTexts::region(translate, dealer.region));
     line(107, withColon(tr, u"Tel1"_qs) + u' ' + dealer.phone1);
     line(122, withColon(tr, u"Tel2"_qs) + u' ' + dealer.phone2);
     line(137, withColon(tr, u"Fax"_qs) + u' ' + dealer.fax);

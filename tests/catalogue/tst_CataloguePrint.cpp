@@ -79,6 +79,28 @@ private slots:
             QCOMPARE(prices, (QStringList{u"17,43"_qs, u"-"_qs, u"1,39"_qs, u"2,79"_qs}));
         }
     }
+
+    // The page's title names the type as the windows show it; the file is still searched
+    // by the stored text.
+    void titleInTheUsersLanguage() {
+        const QHash<QString, QString> french = {
+            {u"[munteenheid] frank"_qs, u"franc|francs"_qs},
+            {u"Belgi\u00eb"_qs, u"Belgique"_qs},
+            {u"gekroonde kop"_qs, u"t\u00eate couronn\u00e9e"_qs}};
+        CataloguePrintInput input;
+        input.coin.countryLabel = u"Belgi\u00eb"_qs;
+        input.coin.type.description = u"5 frank, gekroonde kop"_qs;
+        input.selectedCoinOnly = true;
+        input.printPhoto = false;
+        input.translate = [&french](const QString& dutch) { return french.value(dutch, dutch); };
+        const PrintDocument doc = CataloguePrint::layout(input, PrintGeometry{});
+        QStringList texts;
+        for (const PrintItem& item : doc.items()) {
+            texts << item.text;
+        }
+        QVERIFY2(texts.contains(u"Belgique:  5 francs, t\u00eate couronn\u00e9e"_qs),
+                 qPrintable(texts.join(u'|')));
+    }
 };
 
 NUMARIUM_TEST(CataloguePrintTest)

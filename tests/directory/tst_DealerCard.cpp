@@ -2,6 +2,7 @@
 // of the selection boxes.
 #include "TestRegistry.h"
 #include "directory/DealerCard.h"
+#include "directory/DealerCardPrint.h"
 
 #include <QTest>
 
@@ -10,6 +11,21 @@ using namespace numarium;
 class DealerCardTest final : public QObject {
     Q_OBJECT
 private slots:
+    // The printed card names the region as the directory window shows it.
+    void printedRegionInTheUsersLanguage() {
+        TDealer d;
+        d.address2 = u"4000"_qs;
+        d.region = u"Luik"_qs;
+        const Translator german = [](const QString& dutch) {
+            return dutch == u"Luik"_qs ? u"L\u00fcttich"_qs : dutch;
+        };
+        QStringList texts;
+        for (const PrintItem& item : DealerCardPrint::layout(d, german, PrintGeometry{}).items()) {
+            texts << item.text;
+        }
+        QVERIFY2(texts.contains(u"4000,  L\u00fcttich"_qs), qPrintable(texts.join(u'|')));
+    }
+
     void shownRemarks() {
         TDealer d;
         d.remarks = {u"Eerste"_qs, u"-"_qs, QString(), u"ab"_qs, u"Vijfde"_qs};
