@@ -44,12 +44,11 @@ public:
            const EnvironmentLookup& environment);
     ~TForm1() override;
 
-    // The other two long-lived windows, made after this one (see main()).
-    void setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow);
-    // Without a collection window given, this window makes its own when one is first needed
-    // (a collection opened, the collection mode chosen, a coin added) rather than at start:
-    // building it was a good part of the start-up, and many sessions never use it.
-    void makeCollectionWindowOnFirstUse() { m_makesCollectionWindow = true; }
+    // The other two long-lived windows, made after this one (see runMainWindow).
+    void setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow) override;
+    // The collection window made when first needed rather than at start: building it was a
+    // good part of the start-up, and many sessions never use it.
+    void makeCollectionWindowOnFirstUse() override { m_makesCollectionWindow = true; }
 
     Program& program() override { return m_program; }
     QString Vertaal(const QString& dutch) { return m_program.Vertaal(dutch); }
@@ -62,7 +61,7 @@ public:
     void MenuItemSluitenClick();
 
     // Recent-file menu captions of both windows from the settings.
-    void updateRecentMenus();
+    void updateRecentMenus() override;
     // Puts the main window's and the collection window's bounds and widths into the
     // settings, and the other way round.
     void collectWindowSettings() override;
