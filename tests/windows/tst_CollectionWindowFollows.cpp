@@ -162,7 +162,7 @@ private slots:
         if (openAnother) {
             linkOf(f.form()).LaadVerzameling(other);
         } else {
-            CollectionFixture::trigger(window.MenuItemSluitenVerzameling);
+            CollectionFixture::trigger(child<QAction>(window, "MenuItemSluitenVerzameling"));
         }
 
         QVERIFY(!window.SpeedButtonSaveVolgorde->isEnabled());

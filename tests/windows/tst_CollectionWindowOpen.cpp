@@ -45,8 +45,8 @@ QList<bool> collectionCommands(QMainWindow& form, TForm2& window) {
             child<QAction>(form, "PopUpWenslijst")->isEnabled(),
             child<QAction>(form, "MenuItemWenslijst")->isEnabled(),
             child<QAction>(form, "MenuItemEditVerzameling")->isEnabled(),
-            window.MenuItemSluitenVerzameling->isEnabled(),
-            window.MenuItemEditVerzameling->isEnabled()};
+            child<QAction>(window, "MenuItemSluitenVerzameling")->isEnabled(),
+            child<QAction>(window, "MenuItemEditVerzameling")->isEnabled()};
 }
 
 QStringList recentCaptions(const QList<QAction*>& items) {
@@ -206,7 +206,7 @@ private slots:
 
         QCOMPARE(f.prompter.informations(), QStringList{NotFound});
         QVERIFY(!child<QAction>(f.form(), "MenuItemEditVerzameling")->isEnabled());
-        QVERIFY(!window.MenuItemEditVerzameling->isEnabled());
+        QVERIFY(!child<QAction>(window, "MenuItemEditVerzameling")->isEnabled());
         QCOMPARE(f.program().settings.collectionPath, open);
         QCOMPARE(f.program().settings.recentCollections[0], open);
         QCOMPARE(f.column(0), (QStringList{u"1"_qs, u"2"_qs}));
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(f.program().settings.recentCollections[0], open);
         QCOMPARE(f.column(0), (QStringList{u"1"_qs, u"2"_qs}));
         QCOMPARE(window.windowTitle(), u"Haldervin's Coin Collector: Jan - Munten"_qs);
-        QVERIFY(window.MenuItemEditVerzameling->isEnabled());
+        QVERIFY(child<QAction>(window, "MenuItemEditVerzameling")->isEnabled());
         QCOMPARE(numtest::readFile(other), content);
     }
 
@@ -356,8 +356,9 @@ private slots:
                 menu == u"main" ? QList<QAction*>{child<QAction>(form, "MenuItemRecent1"),
                                                   child<QAction>(form, "MenuItemRecent2"),
                                                   child<QAction>(form, "MenuItemRecent3")}
-                                : QList<QAction*>{window.MenuItemRecent1, window.MenuItemRecent2,
-                                                  window.MenuItemRecent3};
+                                : QList<QAction*>{child<QAction>(window, "MenuItemRecent1"),
+                                                  child<QAction>(window, "MenuItemRecent2"),
+                                                  child<QAction>(window, "MenuItemRecent3")};
             CollectionFixture::trigger(items[entry - 1]);
         }
 
@@ -377,8 +378,9 @@ private slots:
                                  child<QAction>(form, "MenuItemRecent2"),
                                  child<QAction>(form, "MenuItemRecent3")}),
                  captions);
-        QCOMPARE(recentCaptions(
-                     {window.MenuItemRecent1, window.MenuItemRecent2, window.MenuItemRecent3}),
+        QCOMPARE(recentCaptions({child<QAction>(window, "MenuItemRecent1"),
+                                 child<QAction>(window, "MenuItemRecent2"),
+                                 child<QAction>(window, "MenuItemRecent3")}),
                  captions);
     }
 
@@ -399,7 +401,7 @@ private slots:
         QVERIFY(!window.MemoInfo->toPlainText().isEmpty());
 
         CollectionFixture::trigger(fromCollectionWindow
-                                       ? window.MenuItemSluitenVerzameling
+                                       ? child<QAction>(window, "MenuItemSluitenVerzameling")
                                        : child<QAction>(form, "MenuItemSluitenVerzameling"));
 
         QCOMPARE(f.program().settings.collectionPath, QString());
@@ -538,9 +540,9 @@ private slots:
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible() || remembered);
         QCOMPARE(window->geometry(), bounds);
-        QCOMPARE(window->MenuItemRecent1->text(), path);
-        QVERIFY(window->MenuItemRecent1->isVisible());
-        QCOMPARE(window->MenuItemEditVerzameling->isEnabled(), remembered);
+        QCOMPARE(child<QAction>(*window, "MenuItemRecent1")->text(), path);
+        QVERIFY(child<QAction>(*window, "MenuItemRecent1")->isVisible());
+        QCOMPARE(child<QAction>(*window, "MenuItemEditVerzameling")->isEnabled(), remembered);
         // Shown, it reads the configured collection in either case.
         QCOMPARE(f.column(0), (QStringList{u"4"_qs, u"8"_qs}));
         // Asked again, the same window.

@@ -85,7 +85,8 @@ private slots:
                 {child<QToolButton>(form, "SpeedButton1")->toolTip(),
                  u"Bij verzameling voegen ..."_qs},
                 {numtest::withoutMnemonic(collection.MenuItemMunt->title()), u"Munt"_qs},
-                {numtest::withoutMnemonic(collection.MenuItemOpenVerzameling->text()),
+                {numtest::withoutMnemonic(
+                     child<QAction>(collection, "MenuItemOpenVerzameling")->text()),
                  u"Open verzameling"_qs},
                 {collection.gridModel->headerData(1, Qt::Horizontal).toString(), u"Land"_qs},
                 {collection.SpeedButtonAddCoin->toolTip(), u"Munt bijvoegen"_qs},

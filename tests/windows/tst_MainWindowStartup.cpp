@@ -256,8 +256,9 @@ private slots:
         const QList<QAction*> mainItems{child<QAction>(form, "MenuItemRecent1"),
                                         child<QAction>(form, "MenuItemRecent2"),
                                         child<QAction>(form, "MenuItemRecent3")};
-        const QList<QAction*> collectionItems{form2.MenuItemRecent1, form2.MenuItemRecent2,
-                                              form2.MenuItemRecent3};
+        const QList<QAction*> collectionItems{child<QAction>(form2, "MenuItemRecent1"),
+                                              child<QAction>(form2, "MenuItemRecent2"),
+                                              child<QAction>(form2, "MenuItemRecent3")};
         for (const QList<QAction*>& items : {mainItems, collectionItems}) {
             QVERIFY(!items[0]->isVisible());
             QVERIFY(items[1]->isVisible());

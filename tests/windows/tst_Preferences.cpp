@@ -488,8 +488,12 @@ private slots:
                 QTest::keyClick(window, Qt::Key_Escape);
                 stayedAfterEscape = window->isVisible();
                 window->ButtonUpdate2Click();
-                child<QAction>(f.form(), "MenuItemUpdates")->trigger();
-                commandDisabled = !child<QAction>(f.form(), "MenuItemUpdates")->isEnabled();
+                auto* updates = child<QAction>(f.form(), "MenuItemUpdates");
+                commandDisabled = !updates->isEnabled();
+                // Its handler refuses all the same, should it be reached.
+                updates->setEnabled(true);
+                updates->trigger();
+                updates->setEnabled(!commandDisabled);
                 mainWindowStayed = !f.form().close() && f.form().isVisible();
             }
             return {true, 4, QString()}; // the server cannot be reached

@@ -72,15 +72,7 @@ void TForm1::buildMenus() {
     MenuItemBestand = named(bar->addMenu(u"Bestand"_qs), u"MenuItemBestand");
     MenuItemCatalogus = item(MenuItemBestand, u"MenuItemCatalogus", u"Open Catalogus");
     MenuItemBestand->addSeparator();
-    const form::CollectionFileItems collection = form::addCollectionFileItems(MenuItemBestand);
-    MenuItemOpenVerzameling = collection.open;
-    MenuItemRecente = collection.recent;
-    MenuItemRecent1 = collection.recentItems[0];
-    MenuItemRecent2 = collection.recentItems[1];
-    MenuItemRecent3 = collection.recentItems[2];
-    MenuItemSluitenVerzameling = collection.close;
-    MenuItemNieuweVerzameling = collection.create;
-    MenuItemEditVerzameling = collection.edit;
+    m_collectionFile.build(MenuItemBestand);
     MenuItemBestand->addSeparator();
     MenuItemSluiten = item(MenuItemBestand, u"MenuItemSluiten", u"Afsluiten");
 
