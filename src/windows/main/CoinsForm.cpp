@@ -207,9 +207,6 @@ void TForm1::buildForm() {
 
     // Grid and photo panel side by side. The grid's header is the first control that
     // measures a text: what that needs must be there by now.
-    if (const auto wait = std::exchange(m_program.beforeFirstText, nullptr)) {
-        wait();
-    }
     auto* middle = new QHBoxLayout();
     middle->setSpacing(8);
     gridModel = new CatalogueGridModel(this);
