@@ -8,7 +8,8 @@
 #include "core/Cipher.h"
 #include "core/LineReader.h"
 #include "windows/collection/Collectie.h"
-#include "windows/main/Coins.h"
+#include "windows/main/MainWindowLink.h"
+#include "windows/main/MainWindowStart.h"
 #include "windows/widgets/Dialoog.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -99,10 +102,16 @@ void windowBench(numbench::Context& ctx) {
                : name == u"XDG_DATA_HOME" ? data + u"/share"_qs
                                           : QString();
     };
-    TForm1 form1(program, data + u"/numarium"_qs, {}, env);
-    TForm2 form2(program, form1);
-    TFormDialoog dialoog(&form1);
-    form1.setCompanions(&form2, &dialoog);
+    const std::unique_ptr<MainWindowLink> form1 =
+        makeMainWindow(program, data + u"/numarium"_qs, {}, env);
+    TForm2 form2(program, *form1);
+    TFormDialoog dialoog(form1->mainWidget());
+    form1->setCompanions(&form2, &dialoog);
+    auto* heads = form1->mainWidget()->findChild<QComboBox*>(u"ComboBoxHoofd"_qs);
+    if (heads == nullptr) {
+        std::printf("window: no list of heads of state\n");
+        return;
+    }
     program.settings.currentCatalogueFile = u"Synthetica.enc"_qs;
     program.settings.currencySymbol = u"$"_qs;
     program.displayRate = 1.3945;
@@ -119,19 +128,19 @@ void windowBench(numbench::Context& ctx) {
 
     ctx.ratio(
         u"window.catalogue.load"_qs,
-        [&] { form1.LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString()); },
+        [&] { form1->LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString()); },
         [&] { readAndDecode(catalogue); }, 3.0);
     ctx.ratio(
         u"window.catalogue.filter"_qs,
         [&] {
-            form1.ComboBoxHoofd->setCurrentIndex(1);
-            form1.ComboBoxHoofdSelect();
+            heads->setCurrentIndex(1);
+            emit heads->activated(1); // as a choice of the user's
         },
         [&] { readAndDecode(catalogue); }, 3.0);
     ctx.value(u"window.catalogue.peakMB"_qs, numbench::peakResidentMegabytes(), 200);
 
     ctx.ratio(
-        u"window.collection.open"_qs, [&] { form1.LaadVerzameling(collection); },
+        u"window.collection.open"_qs, [&] { form1->LaadVerzameling(collection); },
         [&] { readLines(collection); }, 3.0);
     ctx.ratio(
         u"window.collection.filter"_qs,

@@ -1,6 +1,5 @@
 // Numarium: a world coin catalogue and collection manager.
 #include "CommandLineImport.h"
-#include "FontConfigWarmUp.h"
 #include "ReadyProbe.h"
 #include "core/ProgramName.h"
 #include "windows/main/MainWindowStart.h"
@@ -8,8 +7,6 @@
 #include "windows/program/NumariumApplication.h"
 #include "windows/program/Program.h"
 #include "windows/program/QtPrompter.h"
-
-#include <QScopeGuard>
 
 int main(int argc, char** argv) {
     using namespace numarium;
@@ -24,12 +21,7 @@ int main(int argc, char** argv) {
             return CommandLineImport::run(*request);
         }
     }
-    // Of what the window's first text needs, reading the font configuration takes longest
-    // (7 to 10 milliseconds here, of about 22 for the start after main): it starts first.
-    FontConfigWarmUp fonts;
     NumariumApplication app(argc, argv);
-    fonts.applicationCreated();
-    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
     QApplication::setApplicationName(QString::fromUtf16(ProgramName));
     QApplication::setQuitOnLastWindowClosed(false); // only closing the main window ends it
     QApplication::setStyle(new AppStyle(QApplication::style()->name()));
@@ -40,7 +32,6 @@ int main(int argc, char** argv) {
     app.setPrompter(&prompter);
     ReadyProbe::installIfAsked();
     Program program(prompter, runner, clock);
-    program.beforeFirstText = [&fonts] { fonts.waitForConfiguration(); };
     prompter.setTranslator([&program](const QString& dutch) { return program.Vertaal(dutch); });
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);

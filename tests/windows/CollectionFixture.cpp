@@ -6,7 +6,6 @@
 #include "core/Settings.h"
 #include "windows/collection/Collectie.h"
 #include "windows/collection/CollectionGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/widgets/Dialoog.h"
 
@@ -16,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTest>
 #include <csignal>
@@ -144,11 +144,11 @@ QString CollectionFixture::writeCollection(const QString& name, const QList<Coin
 void CollectionFixture::make() {
     m_test.makeWindows(dataFolder(), arguments, environment, collectionWindowAtStart);
     if (!collectionWindowAtStart) {
-        form().makeCollectionWindowOnFirstUse();
+        linkOf(form()).makeCollectionWindowOnFirstUse();
     }
 }
 
-TForm1& CollectionFixture::create() {
+QMainWindow& CollectionFixture::create() {
     make();
     program().startingUp = false;
     program().settings.languageCode = u"NL"_qs;
@@ -156,8 +156,8 @@ TForm1& CollectionFixture::create() {
     return form();
 }
 
-TForm1& CollectionFixture::start(const std::function<void(Settings&)>& configure,
-                                 const std::function<void()>& beforeShow) {
+QMainWindow& CollectionFixture::start(const std::function<void(Settings&)>& configure,
+                                      const std::function<void()>& beforeShow) {
     Settings settings;
     settings.languageCode = u"NL"_qs;
     settings.currentCatalogueFile = u"Ontbreekt.enc"_qs;
@@ -177,7 +177,7 @@ TForm2& CollectionFixture::open(const QString& file) {
     if (!m_test.hasWindows()) {
         create();
     }
-    form().LaadVerzameling(file);
+    linkOf(form()).LaadVerzameling(file);
     window().show();
     settle();
     return window();
@@ -185,7 +185,7 @@ TForm2& CollectionFixture::open(const QString& file) {
 
 QStringList CollectionFixture::column(int column) const {
     QStringList texts;
-    const CollectionGridModel* model = m_test.form1().collectionWindow()->gridModel;
+    const CollectionGridModel* model = linkOf(m_test.form1()).collectionWindow()->gridModel;
     for (int row = 0; row < model->rowCount(); ++row) {
         texts << model->cell(row, column);
     }

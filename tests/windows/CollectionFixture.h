@@ -17,11 +17,11 @@
 class QAction;
 class QComboBox;
 class QDialog;
+class QMainWindow;
 
 namespace numarium {
 class Program;
 struct Settings;
-class TForm1;
 class TForm2;
 class TFormDialoog;
 } // namespace numarium
@@ -100,17 +100,19 @@ public:
     // Whether the collection window is made with the main window, as the tests mostly want,
     // or by the main window when first needed, as the program does.
     bool collectionWindowAtStart = true;
-    numarium::TForm1& create();
+    QMainWindow& create();
     // Makes the windows with the start-up still to come, writes the configuration from
     // the settings the test put in place (via configure) and shows the main window;
     // beforeShow runs between the making of the windows and the showing.
-    numarium::TForm1& start(const std::function<void(numarium::Settings&)>& configure,
-                            const std::function<void()>& beforeShow = {});
+    QMainWindow& start(const std::function<void(numarium::Settings&)>& configure,
+                       const std::function<void()>& beforeShow = {});
     // create() when needed, then opens the file as the main window's open command does,
     // and shows the collection window.
     numarium::TForm2& open(const QString& path);
 
-    numarium::TForm1& form() { return m_test.form1(); }
+    QMainWindow& form() { return m_test.form1(); }
+    // What may be asked of the main window.
+    numarium::MainWindowLink& link() { return m_test.link(); }
     numarium::TForm2& window() { return *m_test.form2(); }
     numarium::Program& program() { return m_test.program; }
 

@@ -4,7 +4,6 @@
 #include "core/ConfigFile.h"
 #include "windows/collection/Collectie.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/widgets/Dialoog.h"
 
 #include <QAction>
@@ -13,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTest>
 
@@ -125,11 +125,11 @@ bool MainWindowFixture::writeConfig() {
     return writeFile(configPath(), configFileContent(settings));
 }
 
-TForm1& MainWindowFixture::create() {
+QMainWindow& MainWindowFixture::create() {
     return m_test.makeWindows(dataFolder(), arguments, environment);
 }
 
-TForm1& MainWindowFixture::start() {
+QMainWindow& MainWindowFixture::start() {
     if (!m_test.hasWindows()) {
         create();
     }
@@ -152,15 +152,15 @@ void MainWindowFixture::trigger(QAction* action) {
 }
 
 void MainWindowFixture::clickRow(int row) {
-    QTableView* grid = form().StringGrid1;
-    const QModelIndex index = form().gridModel->index(row, 0);
+    QTableView* grid = child<QTableView>(form(), "StringGrid1");
+    const QModelIndex index = numtest::catalogueModel(form())->index(row, 0);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
 QStringList MainWindowFixture::column(int column) const {
     QStringList texts;
-    const CatalogueGridModel* model = m_test.form1().gridModel;
+    const CatalogueGridModel* model = numtest::catalogueModel(m_test.form1());
     for (int row = 0; row < model->rowCount(); ++row) {
         texts << model->cell(row, column);
     }

@@ -18,10 +18,10 @@
 
 class QAction;
 class QDialog;
+class QMainWindow;
 
 namespace numarium {
 class Program;
-class TForm1;
 class TForm2;
 class TFormDialoog;
 } // namespace numarium
@@ -85,10 +85,12 @@ public:
     QStringList arguments;
 
     // Makes the program context and the three windows (the main window's creation runs).
-    numarium::TForm1& create();
+    QMainWindow& create();
     // create() when needed, then shows the main window and lets its start-up run.
-    numarium::TForm1& start();
-    numarium::TForm1& form() { return m_test.form1(); }
+    QMainWindow& start();
+    QMainWindow& form() { return m_test.form1(); }
+    // What may be asked of the main window.
+    numarium::MainWindowLink& link() { return m_test.link(); }
     numarium::TForm2& collectionWindow() { return *m_test.form2(); }
     numarium::TFormDialoog& progressWindow() { return *m_test.progress(); }
     numarium::Program& program() { return m_test.program; }

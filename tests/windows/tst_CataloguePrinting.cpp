@@ -5,15 +5,16 @@
 #include "PdfWords.h"
 #include "TestRegistry.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace numarium;
+using numtest::child;
 using numtest::MainWindowFixture;
 using numtest::PdfWord;
 using numtest::PdfWords;
@@ -42,7 +43,7 @@ public:
     MainWindowFixture f;
     QTemporaryDir out;
 
-    TForm1& start(const QStringList& body, const QString& currency = u"€"_qs) {
+    QMainWindow& start(const QStringList& body, const QString& currency = u"€"_qs) {
         f.settings.currencySymbol = currency;
         if (!f.writePlaceHolder() || !f.writeCatalogue(u"Test.enc"_qs, body) || !f.writeConfig()) {
             qFatal("cannot write the fixture");
@@ -55,7 +56,7 @@ public:
         f.program().settings.printPhoto = photos;
         f.program().settings.printSelectedCoinOnly = selectedOnly;
         f.prompter.printerAnswers.enqueue(PrintTarget{QString(), pdf(), 1});
-        MainWindowFixture::trigger(f.form().MenuItemPrint);
+        MainWindowFixture::trigger(child<QAction>(f.form(), "MenuItemPrint"));
     }
 };
 
@@ -127,7 +128,7 @@ private slots:
     void singleCoinPricesAsTheGridShows() {
         QFETCH(QString, currency);
         PrintFixture p;
-        TForm1& form =
+        QMainWindow& form =
             p.start(QStringList{u"<Victoria>"_qs} +
                         MainWindowFixture::coinType(u"Crown"_qs, u"Crown"_qs, u"crown"_qs,
                                                     {u"V1;1850;1000;12,5;-;1000;7;Zeldzaam;"_qs}),
@@ -137,7 +138,7 @@ private slots:
 
         QStringList grid;
         for (int column = 4; column <= 7; ++column) {
-            grid << form.gridModel->cell(0, column);
+            grid << numtest::catalogueModel(form)->cell(0, column);
         }
         const QStringList lines = PdfWords(p.pdf()).lines(0);
         QVERIFY(lines.contains(u"(Cataloguswaardes in: "_qs + currency + u')'));
@@ -258,7 +259,7 @@ private slots:
         PrintFixture p;
         p.start(longType(2));
         p.f.clickRow(0);
-        MainWindowFixture::trigger(p.f.form().MenuItemPrint);
+        MainWindowFixture::trigger(child<QAction>(p.f.form(), "MenuItemPrint"));
         QCOMPARE(p.f.prompter.asked.size(), 1);
         QCOMPARE(p.f.prompter.asked.first().kind, numtest::FakePrompter::Asked::Printer);
         QCOMPARE(p.f.prompter.asked.first().text, u"Haldervins_Numarium"_qs);
@@ -280,11 +281,11 @@ private slots:
         QFETCH(QString, pdfName);
         QFETCH(QString, inMessage);
         PrintFixture p;
-        TForm1& form = p.start(longType(2));
+        QMainWindow& form = p.start(longType(2));
         p.f.clickRow(0);
         const QString pdfPath = pdfName.isEmpty() ? QString() : p.out.filePath(pdfName);
         p.f.prompter.printerAnswers.enqueue(PrintTarget{printer, pdfPath, 1});
-        MainWindowFixture::trigger(form.MenuItemPrint);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemPrint"));
 
         const QStringList messages = p.f.prompter.informations();
         QCOMPARE(messages.size(), 1);

@@ -10,7 +10,6 @@
 #include "windows/collection/CollectionGridModel.h"
 #include "windows/collection/wenslijst.h"
 #include "windows/dialogs/MuntBijvoegen.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 
 #include <QComboBox>
@@ -24,6 +23,7 @@
 using namespace numarium;
 using numtest::Coin;
 using numtest::CollectionFixture;
+using numtest::linkOf;
 
 namespace {
 
@@ -229,7 +229,7 @@ private slots:
                     list->accept();
                 }
             };
-            f.form().MenuItemWenslijstClick();
+            linkOf(f.form()).MenuItemWenslijstClick();
             QCOMPARE(clicks, 2);
             QCOMPARE(f.prompter.informations(), QStringList{TryAgain});
             QCOMPARE(shownAfterRefusal, QStringList{u"Wens van de ander"_qs} + wishes);

@@ -7,7 +7,6 @@
 #include "core/Settings.h"
 #include "windows/collection/Collectie.h"
 #include "windows/collection/CollectionGridModel.h"
-#include "windows/main/Coins.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,6 +18,7 @@
 #include <memory>
 
 using namespace numarium;
+using numtest::child;
 using numtest::Coin;
 using numtest::CollectionFixture;
 
@@ -333,7 +333,7 @@ private slots:
             } else if (command == u"store") {
                 QTest::mouseClick(window.SpeedButtonSaveVolgorde, Qt::LeftButton);
             } else {
-                f.form().PopUpWenslijstClick();
+                child<QAction>(f.form(), "PopUpWenslijst")->trigger();
             }
         }
 

@@ -8,7 +8,6 @@
 #include "windows/collection/Collectie.h"
 #include "windows/collection/CollectionGridModel.h"
 #include "windows/dialogs/MuntBijvoegen.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 
 #include <QAction>
@@ -17,13 +16,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
 using numtest::CollectionFixture;
+using numtest::linkOf;
 
 namespace {
 
@@ -95,7 +97,7 @@ private slots:
         coin.year = u"1961"_qs;
         f.onModal = [](QDialog* dialog) { addItalianCoin(dialog, u"3"_qs); };
 
-        f.form().SpeedButton1->click();
+        child<QToolButton>(f.form(), "SpeedButton1")->click();
         CollectionFixture::settle();
 
         QCOMPARE(f.column(0).size(), 6);
@@ -135,7 +137,7 @@ private slots:
         if (fromCollectionWindow) {
             QTest::mouseClick(window.SpeedButtonAddCoin, Qt::LeftButton);
         } else {
-            f.form().SpeedButton1->click();
+            child<QToolButton>(f.form(), "SpeedButton1")->click();
         }
         CollectionFixture::settle();
 
@@ -158,9 +160,9 @@ private slots:
         QVERIFY(window.SpeedButtonSaveVolgorde->isEnabled());
 
         if (openAnother) {
-            f.form().LaadVerzameling(other);
+            linkOf(f.form()).LaadVerzameling(other);
         } else {
-            CollectionFixture::trigger(window.MenuItemSluitenVerzameling);
+            CollectionFixture::trigger(child<QAction>(window, "MenuItemSluitenVerzameling"));
         }
 
         QVERIFY(!window.SpeedButtonSaveVolgorde->isEnabled());
@@ -171,7 +173,7 @@ private slots:
     // Never shown, the window keeps no place of its own; the next start centres it.
     void aWindowNeverShownStaysCentred() {
         CollectionFixture f;
-        TForm1& form = f.start([](Settings&) {});
+        QMainWindow& form = f.start([](Settings&) {});
         QVERIFY(!f.window().isVisible());
         form.close();
         Settings read;

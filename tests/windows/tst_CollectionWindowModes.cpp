@@ -6,7 +6,6 @@
 #include "core/Settings.h"
 #include "windows/collection/Collectie.h"
 #include "windows/collection/CollectionGridModel.h"
-#include "windows/main/Coins.h"
 
 #include <QAction>
 #include <QFile>
@@ -16,6 +15,7 @@
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
 using numtest::CollectionFixture;
 
 namespace {
@@ -31,7 +31,7 @@ struct Visible {
 
 Visible visible(CollectionFixture& f) {
     return {f.form().isVisible(), f.window().isVisible(),
-            f.form().MenuItemModeVerzameling->isChecked()};
+            child<QAction>(f.form(), "MenuItemModeVerzameling")->isChecked()};
 }
 
 // The header of a file converted from an older format: one line more before the list.
@@ -119,25 +119,25 @@ private slots:
         CollectionFixture f;
         showCatalogue(f);
         if (collectionMode) {
-            QTest::mouseClick(f.form().SpeedButton4, Qt::LeftButton);
+            QTest::mouseClick(child<QToolButton>(f.form(), "SpeedButton4"), Qt::LeftButton);
             CollectionFixture::settle();
         }
         f.window().MenuItemModeCatalogus->setChecked(true);
 
-        CollectionFixture::trigger(f.form().MenuItemModeCatalogus);
+        CollectionFixture::trigger(child<QAction>(f.form(), "MenuItemModeCatalogus"));
 
         QCOMPARE(f.form().isVisible(), !collectionMode);
         QCOMPARE(f.window().isVisible(), collectionMode);
         QCOMPARE(f.window().MenuItemModeCatalogus->isChecked(), !collectionMode);
         // The item keeps its designed check mark.
-        QVERIFY(f.form().MenuItemModeCatalogus->isChecked());
+        QVERIFY(child<QAction>(f.form(), "MenuItemModeCatalogus")->isChecked());
     }
 
     // Beeld › Mode › Catalogus of the collection window flips between the two windows.
     void catalogueModeOfTheCollectionWindow() {
         CollectionFixture f;
         showCatalogue(f);
-        QTest::mouseClick(f.form().SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(f.form(), "SpeedButton4"), Qt::LeftButton);
         CollectionFixture::settle();
         QAction* item = f.window().MenuItemModeCatalogus;
         item->setChecked(true);
@@ -181,10 +181,10 @@ private slots:
         shown.priceZFr = u"220,00"_qs;
         shown.pricePr = u"250,00"_qs;
         shown.priceFDC = u"-"_qs;
-        QVERIFY(f.form().PopUpWenslijst->isEnabled());
+        QVERIFY(child<QAction>(f.form(), "PopUpWenslijst")->isEnabled());
         f.prompter.clear();
 
-        CollectionFixture::trigger(f.form().PopUpWenslijst);
+        CollectionFixture::trigger(child<QAction>(f.form(), "PopUpWenslijst"));
 
         QCOMPARE(f.prompter.informations(), QStringList{u"Munt in wenslijst geplaatst."_qs});
         // Ending in the currency the prices are in.
@@ -218,14 +218,20 @@ private slots:
             f.open(file);
         }
         if (state == u"closed") {
-            CollectionFixture::trigger(f.form().MenuItemSluitenVerzameling);
+            CollectionFixture::trigger(child<QAction>(f.form(), "MenuItemSluitenVerzameling"));
         } else if (state == u"removed") {
             QVERIFY(QFile::remove(file));
         }
         const QByteArray before = numtest::readFile(file);
         f.prompter.clear();
 
-        f.form().PopUpWenslijstClick();
+        auto* command = child<QAction>(f.form(), "PopUpWenslijst");
+        if (state != u"removed") {
+            // With no collection the command is not offered; its handler refuses all the same.
+            QVERIFY(!command->isEnabled());
+            command->setEnabled(true);
+        }
+        command->trigger();
 
         QCOMPARE(f.prompter.informations(), QStringList{NoCollection});
         QCOMPARE(numtest::readFile(file), before);
@@ -261,7 +267,7 @@ private slots:
         }
         f.program().selectedCollectionCoin.reset();
 
-        CollectionFixture::trigger(f.form().PopUpBijVerzameling);
+        CollectionFixture::trigger(child<QAction>(f.form(), "PopUpBijVerzameling"));
 
         // The editor was opened (and closed without adding anything).
         QCOMPARE(f.modals, QStringList{u"FormMuntBijvoegen"_qs});

@@ -6,20 +6,22 @@
 #include "core/Settings.h"
 #include "windows/collection/Collectie.h"
 #include "windows/collection/CollectionGridModel.h"
-#include "windows/main/Coins.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
 using namespace numarium;
+using numtest::child;
 using numtest::Coin;
 using numtest::CollectionFixture;
+using numtest::linkOf;
 
 namespace {
 
@@ -37,12 +39,14 @@ QList<Coin> coinsNumbered(const QList<int>& numbers, const QStringList& values) 
 }
 
 // What the commands that need an open collection show in both windows.
-QList<bool> collectionCommands(TForm1& form, TForm2& window) {
-    return {
-        form.PopUpBijVerzameling->isEnabled(),      form.MenuItemSluitenVerzameling->isEnabled(),
-        form.PopUpWenslijst->isEnabled(),           form.MenuItemWenslijst->isEnabled(),
-        form.MenuItemEditVerzameling->isEnabled(),  window.MenuItemSluitenVerzameling->isEnabled(),
-        window.MenuItemEditVerzameling->isEnabled()};
+QList<bool> collectionCommands(QMainWindow& form, TForm2& window) {
+    return {child<QAction>(form, "PopUpBijVerzameling")->isEnabled(),
+            child<QAction>(form, "MenuItemSluitenVerzameling")->isEnabled(),
+            child<QAction>(form, "PopUpWenslijst")->isEnabled(),
+            child<QAction>(form, "MenuItemWenslijst")->isEnabled(),
+            child<QAction>(form, "MenuItemEditVerzameling")->isEnabled(),
+            child<QAction>(window, "MenuItemSluitenVerzameling")->isEnabled(),
+            child<QAction>(window, "MenuItemEditVerzameling")->isEnabled()};
 }
 
 QStringList recentCaptions(const QList<QAction*>& items) {
@@ -100,7 +104,7 @@ private slots:
 
         QCOMPARE(window.windowTitle(), u"Haldervin's Coin Collector: Jan - Munten"_qs);
         QCOMPARE(window.statusText(1), u"Jan: Munten"_qs);
-        QCOMPARE(f.form().statusText(1), u"Jan: Munten"_qs);
+        QCOMPARE(linkOf(f.form()).statusText(1), u"Jan: Munten"_qs);
         QCOMPARE(collectionCommands(f.form(), window), QList<bool>(7, true));
     }
 
@@ -113,7 +117,7 @@ private slots:
         const QString file =
             f.writeCollection(u"munten.ccf"_qs, QList<Coin>{wide, numtest::coin(2)});
         f.create();
-        f.form().LaadVerzameling(file);
+        linkOf(f.form()).LaadVerzameling(file);
         QVERIFY(!f.window().isVisible());
         QCOMPARE(f.column(1).first(), wide.country);
         f.window().show();
@@ -198,11 +202,11 @@ private slots:
         TForm2& window = f.open(open);
         f.prompter.clear();
 
-        f.form().LaadVerzameling(f.path(name));
+        linkOf(f.form()).LaadVerzameling(f.path(name));
 
         QCOMPARE(f.prompter.informations(), QStringList{NotFound});
-        QVERIFY(!f.form().MenuItemEditVerzameling->isEnabled());
-        QVERIFY(!window.MenuItemEditVerzameling->isEnabled());
+        QVERIFY(!child<QAction>(f.form(), "MenuItemEditVerzameling")->isEnabled());
+        QVERIFY(!child<QAction>(window, "MenuItemEditVerzameling")->isEnabled());
         QCOMPARE(f.program().settings.collectionPath, open);
         QCOMPARE(f.program().settings.recentCollections[0], open);
         QCOMPARE(f.column(0), (QStringList{u"1"_qs, u"2"_qs}));
@@ -230,7 +234,7 @@ private slots:
         TForm2& window = f.open(open);
         f.prompter.clear();
 
-        f.form().LaadVerzameling(other);
+        linkOf(f.form()).LaadVerzameling(other);
 
         QCOMPARE(f.prompter.informations(),
                  QStringList{QDir::toNativeSeparators(other) + u" is geen verzamelingsbestand"_qs});
@@ -238,7 +242,7 @@ private slots:
         QCOMPARE(f.program().settings.recentCollections[0], open);
         QCOMPARE(f.column(0), (QStringList{u"1"_qs, u"2"_qs}));
         QCOMPARE(window.windowTitle(), u"Haldervin's Coin Collector: Jan - Munten"_qs);
-        QVERIFY(window.MenuItemEditVerzameling->isEnabled());
+        QVERIFY(child<QAction>(window, "MenuItemEditVerzameling")->isEnabled());
         QCOMPARE(numtest::readFile(other), content);
     }
 
@@ -266,7 +270,7 @@ private slots:
         f.program().settings.rateDollar = u"veel"_qs;
         f.prompter.clear();
 
-        f.form().LaadVerzameling(dollars);
+        linkOf(f.form()).LaadVerzameling(dollars);
 
         QCOMPARE(f.prompter.informations().size(), 1);
         QVERIFY2(f.prompter.informations().first().contains(u"veel"_qs),
@@ -290,7 +294,7 @@ private slots:
         f.program().settings.lastCollectionFolder = f.path(u"elders"_qs);
         f.prompter.openFileAnswers.enqueue(confirmed ? file : QString());
 
-        CollectionFixture::trigger(f.form().MenuItemOpenVerzameling);
+        CollectionFixture::trigger(child<QAction>(f.form(), "MenuItemOpenVerzameling"));
 
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked.first().kind, numtest::FakePrompter::Asked::OpenFile);
@@ -298,7 +302,7 @@ private slots:
         QCOMPARE(f.program().settings.lastCollectionFolder,
                  confirmed ? f.path(u"sub"_qs) : f.path(u"elders"_qs));
         QCOMPARE(f.column(0), confirmed ? QStringList{u"1"_qs} : QStringList());
-        QCOMPARE(f.form().MenuItemSluitenVerzameling->isEnabled(), confirmed);
+        QCOMPARE(child<QAction>(f.form(), "MenuItemSluitenVerzameling")->isEnabled(), confirmed);
     }
 
     void recentEntries_data() {
@@ -337,22 +341,24 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             QVERIFY(!f.writeCollection(names[i], {numtest::coin(i + 1)}).isEmpty());
         }
-        TForm1& form = f.create();
+        QMainWindow& form = f.create();
         TForm2& window = f.window();
         for (int i = 0; i < 3; ++i) {
             f.program().settings.recentCollections[static_cast<std::size_t>(i)] = pathOf(before[i]);
         }
-        form.updateRecentMenus();
+        linkOf(form).updateRecentMenus();
 
         if (entry == 0) {
             f.prompter.openFileAnswers.enqueue(f.path(u"vier.ccf"_qs));
-            CollectionFixture::trigger(form.MenuItemOpenVerzameling);
+            CollectionFixture::trigger(child<QAction>(form, "MenuItemOpenVerzameling"));
         } else {
             const QList<QAction*> items =
-                menu == u"main" ? QList<QAction*>{form.MenuItemRecent1, form.MenuItemRecent2,
-                                                  form.MenuItemRecent3}
-                                : QList<QAction*>{window.MenuItemRecent1, window.MenuItemRecent2,
-                                                  window.MenuItemRecent3};
+                menu == u"main" ? QList<QAction*>{child<QAction>(form, "MenuItemRecent1"),
+                                                  child<QAction>(form, "MenuItemRecent2"),
+                                                  child<QAction>(form, "MenuItemRecent3")}
+                                : QList<QAction*>{child<QAction>(window, "MenuItemRecent1"),
+                                                  child<QAction>(window, "MenuItemRecent2"),
+                                                  child<QAction>(window, "MenuItemRecent3")};
             CollectionFixture::trigger(items[entry - 1]);
         }
 
@@ -368,10 +374,13 @@ private slots:
         }
         const auto& recent = f.program().settings.recentCollections;
         QCOMPARE((QStringList{recent[0], recent[1], recent[2]}), expected);
-        QCOMPARE(recentCaptions({form.MenuItemRecent1, form.MenuItemRecent2, form.MenuItemRecent3}),
+        QCOMPARE(recentCaptions({child<QAction>(form, "MenuItemRecent1"),
+                                 child<QAction>(form, "MenuItemRecent2"),
+                                 child<QAction>(form, "MenuItemRecent3")}),
                  captions);
-        QCOMPARE(recentCaptions(
-                     {window.MenuItemRecent1, window.MenuItemRecent2, window.MenuItemRecent3}),
+        QCOMPARE(recentCaptions({child<QAction>(window, "MenuItemRecent1"),
+                                 child<QAction>(window, "MenuItemRecent2"),
+                                 child<QAction>(window, "MenuItemRecent3")}),
                  captions);
     }
 
@@ -387,18 +396,19 @@ private slots:
         noted.notes = QStringList{u"uit een erfenis"_qs};
         const QString file = f.writeCollection(u"munten.ccf"_qs, {noted, numtest::coin(2)});
         TForm2& window = f.open(file);
-        TForm1& form = f.form();
+        QMainWindow& form = f.form();
         f.program().settings.currencySymbol = u"$"_qs;
         QVERIFY(!window.MemoInfo->toPlainText().isEmpty());
 
-        CollectionFixture::trigger(fromCollectionWindow ? window.MenuItemSluitenVerzameling
-                                                        : form.MenuItemSluitenVerzameling);
+        CollectionFixture::trigger(fromCollectionWindow
+                                       ? child<QAction>(window, "MenuItemSluitenVerzameling")
+                                       : child<QAction>(form, "MenuItemSluitenVerzameling"));
 
         QCOMPARE(f.program().settings.collectionPath, QString());
         QCOMPARE(f.program().collection.owner, QString());
         QCOMPARE(f.program().collection.description, QString());
-        QCOMPARE(form.statusText(1), QString());
-        QCOMPARE(form.statusText(2), u"$"_qs);
+        QCOMPARE(linkOf(form).statusText(1), QString());
+        QCOMPARE(linkOf(form).statusText(2), u"$"_qs);
         QCOMPARE(window.statusText(1), QString());
         QCOMPARE(window.gridModel->rowCount(), 0);
         for (QComboBox* box : {window.ComboBoxLand, window.ComboBoxNomWaarde, window.ComboBoxJaar1,
@@ -448,7 +458,7 @@ private slots:
         CollectionFixture f;
         const QString file =
             f.writeCollection(u"munten.ccf"_qs, {numtest::coin(4), numtest::coin(8)});
-        TForm1& form = f.start([&](Settings& s) {
+        QMainWindow& form = f.start([&](Settings& s) {
             s.collectionPath = file;
             s.recentCollections = {file, QString(), QString()};
             s.rememberLastCollection = remember;
@@ -459,11 +469,11 @@ private slots:
         TForm2& window = f.window();
 
         QCOMPARE(f.column(0), loaded ? (QStringList{u"4"_qs, u"8"_qs}) : QStringList());
-        QCOMPARE(form.MenuItemSluitenVerzameling->isEnabled(), loaded);
-        QCOMPARE(form.statusText(1), loaded ? u"Jan: Munten"_qs : QString());
+        QCOMPARE(child<QAction>(form, "MenuItemSluitenVerzameling")->isEnabled(), loaded);
+        QCOMPARE(linkOf(form).statusText(1), loaded ? u"Jan: Munten"_qs : QString());
         QCOMPARE(window.isVisible(), showWindow);
         QCOMPARE(form.isVisible(), mainVisible);
-        QCOMPARE(form.MenuItemModeVerzameling->isChecked(), showWindow);
+        QCOMPARE(child<QAction>(form, "MenuItemModeVerzameling")->isChecked(), showWindow);
         QCOMPARE(f.program().startingUp, false);
         QVERIFY(!f.prompter.informations().contains(NotFound));
     }
@@ -520,25 +530,25 @@ private slots:
             s.recentCollections = {path, QString(), QString()};
             s.collectionWindowBounds = bounds;
         });
-        TForm1& form = f.form();
-        QCOMPARE(form.collectionWindow() != nullptr, remembered);
+        QMainWindow& form = f.form();
+        QCOMPARE(linkOf(form).collectionWindow() != nullptr, remembered);
         if (!remembered) {
-            QVERIFY(!form.MenuItemModeVerzameling->isChecked());
-            form.MenuItemModeVerzameling->trigger();
+            QVERIFY(!child<QAction>(form, "MenuItemModeVerzameling")->isChecked());
+            child<QAction>(form, "MenuItemModeVerzameling")->trigger();
         }
-        TForm2* window = form.collectionWindow();
+        TForm2* window = linkOf(form).collectionWindow();
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible() || remembered);
         QCOMPARE(window->geometry(), bounds);
-        QCOMPARE(window->MenuItemRecent1->text(), path);
-        QVERIFY(window->MenuItemRecent1->isVisible());
-        QCOMPARE(window->MenuItemEditVerzameling->isEnabled(), remembered);
+        QCOMPARE(child<QAction>(*window, "MenuItemRecent1")->text(), path);
+        QVERIFY(child<QAction>(*window, "MenuItemRecent1")->isVisible());
+        QCOMPARE(child<QAction>(*window, "MenuItemEditVerzameling")->isEnabled(), remembered);
         // Shown, it reads the configured collection in either case.
         QCOMPARE(f.column(0), (QStringList{u"4"_qs, u"8"_qs}));
         // Asked again, the same window.
-        form.MenuItemModeVerzameling->trigger();
-        form.MenuItemModeVerzameling->trigger();
-        QCOMPARE(form.collectionWindow(), window);
+        child<QAction>(form, "MenuItemModeVerzameling")->trigger();
+        child<QAction>(form, "MenuItemModeVerzameling")->trigger();
+        QCOMPARE(linkOf(form).collectionWindow(), window);
     }
 
     // "numarium file.ccf", as a file manager starts it: that collection instead of the

@@ -11,7 +11,6 @@
 #include "windows/collection/VorigeVersies.h"
 #include "windows/collection/Waarde.h"
 #include "windows/collection/wenslijst.h"
-#include "windows/main/Coins.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,6 +26,7 @@
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
 using numtest::Coin;
 using numtest::CollectionFixture;
 
@@ -362,7 +362,7 @@ private slots:
         CollectionFixture f;
         TForm2& window = f.open(f.writeCollection(u"munten.ccf"_qs, threeCoins()));
         type(window.EditSnelZoeken, u"leo"_qs);
-        CollectionFixture::trigger(f.form().MenuItemSluitenVerzameling);
+        CollectionFixture::trigger(child<QAction>(f.form(), "MenuItemSluitenVerzameling"));
         for (QAction* action : {window.MenuItemExporteer, window.MenuItemOngedaanMaken,
                                 window.MenuItemVorigeVersies, window.MenuItemWaarde}) {
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));

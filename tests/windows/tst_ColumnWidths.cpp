@@ -7,14 +7,15 @@
 #include "core/ConfigFile.h"
 #include "core/Dictionary.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 
 #include <QFile>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTest>
 
 using namespace numarium;
+using numtest::child;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -23,7 +24,7 @@ const QStringList Languages{u"EN"_qs, u"FR"_qs, u"DE"_qs};
 
 // The shipped language files, a catalogue whose numbers carry the proof marker, and the
 // window started on it in English.
-TForm1& startWithLongTexts(MainWindowFixture& f) {
+QMainWindow& startWithLongTexts(MainWindowFixture& f) {
     for (const QString& code : Languages) {
         const QString name = u"/Local/Numarium."_qs + code;
         if (!QFile::copy(QStringLiteral(NUMARIUM_SOURCE_DIR) + u"/data"_qs + name,
@@ -66,13 +67,15 @@ private slots:
                  u"NNNNNNNNNNNNNNNNNN;1876;1;1,00;2,00;3,00;4,00;x;"_qs});
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, body));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
-        QCOMPARE(form.gridModel->rowCount(), 2);
-        const QTableView* grid = form.StringGrid1;
+        QMainWindow& form = f.start();
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 2);
+        const QTableView* grid = child<QTableView>(form, "StringGrid1");
         const QFontMetricsF metrics(grid->font());
-        const QString kerned = form.gridModel->cell(0, CatalogueRow::CatalogueNumber);
+        const QString kerned =
+            numtest::catalogueModel(form)->cell(0, CatalogueRow::CatalogueNumber);
         QVERIFY(metrics.horizontalAdvance(kerned) <
-                metrics.horizontalAdvance(form.gridModel->cell(1, CatalogueRow::CatalogueNumber)));
+                metrics.horizontalAdvance(
+                    numtest::catalogueModel(form)->cell(1, CatalogueRow::CatalogueNumber)));
         QVERIFY(grid->columnWidth(CatalogueRow::CatalogueNumber) >=
                 static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(
                     CatalogueRow::CatalogueNumber));
@@ -80,14 +83,14 @@ private slots:
 
     void columnsShowTheirTextsInEveryLanguage() {
         MainWindowFixture f;
-        TForm1& form = startWithLongTexts(f);
-        QTableView* grid = form.StringGrid1;
-        QCOMPARE(form.gridModel->rowCount(), 3);
+        QMainWindow& form = startWithLongTexts(f);
+        QTableView* grid = child<QTableView>(form, "StringGrid1");
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 3);
 
         const QFontMetrics cells(grid->font());
         for (int c = 0; c < CatalogueRow::ColumnCount; ++c) {
-            for (int row = 0; row < form.gridModel->rowCount(); ++row) {
-                const QString text = form.gridModel->cell(row, c);
+            for (int row = 0; row < numtest::catalogueModel(form)->rowCount(); ++row) {
+                const QString text = numtest::catalogueModel(form)->cell(row, c);
                 QVERIFY2(grid->columnWidth(c) > cells.horizontalAdvance(text), qPrintable(text));
             }
             // At least what the list itself asks for its cells, so that none is cut short.
@@ -124,11 +127,14 @@ private slots:
         MainWindowFixture f;
         const Settings defaults;
         f.settings.mainGridColumnWidths[CatalogueRow::NominalValue] = 250;
-        TForm1& form = startWithLongTexts(f);
-        QCOMPARE(form.StringGrid1->columnWidth(CatalogueRow::NominalValue), 250);
+        QMainWindow& form = startWithLongTexts(f);
+        QCOMPARE(child<QTableView>(form, "StringGrid1")->columnWidth(CatalogueRow::NominalValue),
+                 250);
 
         // The user drags the year column; the others stay the program's to fit.
-        form.StringGrid1->horizontalHeader()->resizeSection(CatalogueRow::Year, 140);
+        child<QTableView>(form, "StringGrid1")
+            ->horizontalHeader()
+            ->resizeSection(CatalogueRow::Year, 140);
         form.close();
         Settings stored;
         QCOMPARE(ReadConfig(f.configPath(), stored).status, ConfigReadResult::Status::Read);

@@ -11,7 +11,6 @@
 #include "core/Clock.h"
 #include "directory/DealerCard.h"
 #include "directory/ListingCheck.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/reference/dealers.h"
 
@@ -23,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -32,6 +32,7 @@
 #include <QUrl>
 
 using namespace numarium;
+using numtest::child;
 
 namespace {
 
@@ -499,13 +500,14 @@ private slots:
             fixture.dataFolder() + (clubs ? u"/Data/Dealers.enc"_qs : u"/Data/Clubs.enc"_qs);
         const QStringList lines{u"kop"_qs, u"versie 1"_qs, u"["_qs, u"Nederland"_qs};
         QVERIFY(numtest::writeEncodedLines(present ? path : other, lines));
-        TForm1& form = fixture.create();
+        QMainWindow& form = fixture.create();
         QString caption;
         fixture.modals.onModal = [&caption](QDialog* dialog) {
             caption = dialog->windowTitle();
             dialog->reject();
         };
-        numtest::MainWindowFixture::trigger(clubs ? form.MenuItemClubs : form.MenuItemDealers);
+        numtest::MainWindowFixture::trigger(clubs ? child<QAction>(form, "MenuItemClubs")
+                                                  : child<QAction>(form, "MenuItemDealers"));
         QCOMPARE(fixture.timeline, timeline);
         QCOMPARE(fixture.program().dealersOrClubs, clubs);
         if (present) {

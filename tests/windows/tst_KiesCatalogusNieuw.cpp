@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 #include "core/ConfigFile.h"
 #include "windows/dialogs/KiesCatalogusNieuw.h"
-#include "windows/main/Coins.h"
 #include "windows/widgets/Dialoog.h"
 #include "windows/widgets/TextGridModel.h"
 
@@ -22,6 +21,7 @@
 #include <memory>
 
 using namespace numarium;
+using numtest::child;
 
 namespace {
 
@@ -87,7 +87,7 @@ class KiesCatalogusNieuwTest final : public QObject {
 
     std::unique_ptr<TFormKiesCatalogusNieuw> chooser() {
         return std::make_unique<TFormKiesCatalogusNieuw>(
-            m_test->form1(), CatalogueLocations{catalogueFolder(), sharedFolder()});
+            m_test->link(), CatalogueLocations{catalogueFolder(), sharedFolder()});
     }
 
     // Two Dutch catalogues whose file order is the reverse of their date order, a Belgian
@@ -268,10 +268,10 @@ private slots:
         QVERIFY(!dialog->BitBtnOK->isEnabled());
 
         // OK without a catalogue row loads nothing and leaves the main window alone.
-        m_test->form1().ComboBoxJaar1->addItem(u"1900"_qs);
+        child<QComboBox>(m_test->form1(), "ComboBoxJaar1")->addItem(u"1900"_qs);
         dialog->BitBtnOKClick();
         QCOMPARE(m_test->program.settings.currentCatalogueFile, u"-"_qs);
-        QCOMPARE(m_test->form1().ComboBoxJaar1->count(), 1);
+        QCOMPARE(child<QComboBox>(m_test->form1(), "ComboBoxJaar1")->count(), 1);
         QVERIFY(!QFileInfo::exists(m_test->program.folders.configPath()));
 
         if (withCountryList) {
@@ -284,8 +284,8 @@ private slots:
     void okLoadsChosenCatalogueAndRemembersIt() {
         writeStandardLayout();
         // Left over from the catalogue shown before: must not survive the switch.
-        m_test->form1().ComboBoxJaar1->addItem(u"1900"_qs);
-        m_test->form1().ComboBoxJaar2->addItem(u"1900"_qs);
+        child<QComboBox>(m_test->form1(), "ComboBoxJaar1")->addItem(u"1900"_qs);
+        child<QComboBox>(m_test->form1(), "ComboBoxJaar2")->addItem(u"1900"_qs);
         auto dialog = chooser();
         dialog->FormShow();
         dialog->StringGrid1->selectRow(1); // C_NL in the shared folder
@@ -298,9 +298,9 @@ private slots:
         QCOMPARE(m_test->program.settings.currentCatalogueFile, u"C_NL.enc"_qs);
         QCOMPARE(m_test->program.catalogue.path, sharedFolder() + u"C_NL.enc"_qs);
         QCOMPARE(m_test->program.catalogue.header.title, u"Nederland gedeeld"_qs);
-        QCOMPARE(m_test->form1().ComboBoxJaar1->findText(u"1900"_qs), -1);
-        QVERIFY(m_test->form1().ComboBoxJaar1->findText(u"1975"_qs) >= 0);
-        QCOMPARE(m_test->form1().ComboBoxHoofd->itemText(0), u"Alle"_qs);
+        QCOMPARE(child<QComboBox>(m_test->form1(), "ComboBoxJaar1")->findText(u"1900"_qs), -1);
+        QVERIFY(child<QComboBox>(m_test->form1(), "ComboBoxJaar1")->findText(u"1975"_qs) >= 0);
+        QCOMPARE(child<QComboBox>(m_test->form1(), "ComboBoxHoofd")->itemText(0), u"Alle"_qs);
         QVERIFY(!m_test->progress()->isVisible());
 
         // The next start opens the chosen catalogue.
@@ -327,7 +327,7 @@ private slots:
     void cancelChangesNothing() {
         writeStandardLayout();
         m_test->program.settings.currentCatalogueFile = u"A_NL.enc"_qs;
-        m_test->form1().ComboBoxJaar1->addItem(u"1900"_qs);
+        child<QComboBox>(m_test->form1(), "ComboBoxJaar1")->addItem(u"1900"_qs);
         auto dialog = chooser();
         dialog->FormShow();
         dialog->StringGrid1->selectRow(0);
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(m_test->program.settings.currentCatalogueFile, u"A_NL.enc"_qs);
         QVERIFY(m_test->program.catalogue.path.isEmpty());
-        QCOMPARE(m_test->form1().ComboBoxJaar1->count(), 1);
+        QCOMPARE(child<QComboBox>(m_test->form1(), "ComboBoxJaar1")->count(), 1);
         QVERIFY(!QFileInfo::exists(m_test->program.folders.configPath()));
     }
 

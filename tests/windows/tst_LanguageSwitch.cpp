@@ -8,13 +8,13 @@
 #include "windows/collection/CollectionGridModel.h"
 #include "windows/dialogs/Taal.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -59,7 +60,7 @@ private slots:
                                      MainWindowFixture::coinType(u"Type A"_qs, u"Crown"_qs, u"a"_qs,
                                                                  {u"A1;1850;100;1;2;3;4;;"_qs})));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         TForm2& collection = f.collectionWindow();
         collection.show();
         const QHash<QString, QString> en = englishEntries();
@@ -67,18 +68,25 @@ private slots:
         // What must change, as the user reads it: (shown text, Dutch key).
         auto shown = [&] {
             return QList<std::pair<QString, QString>>{
-                {numtest::withoutMnemonic(form.MenuItemBestand->title()), u"Bestand"_qs},
-                {numtest::withoutMnemonic(form.MenuItemVoorkeuren->text()), u"Voorkeuren"_qs},
-                {numtest::withoutMnemonic(form.MenuItemKwaliteit->text()), u"Kwaliteit"_qs},
-                {numtest::withoutMnemonic(form.PopUpBijVerzameling->text()),
+                {numtest::withoutMnemonic(child<QMenu>(form, "MenuItemBestand")->title()),
+                 u"Bestand"_qs},
+                {numtest::withoutMnemonic(child<QAction>(form, "MenuItemVoorkeuren")->text()),
+                 u"Voorkeuren"_qs},
+                {numtest::withoutMnemonic(child<QAction>(form, "MenuItemKwaliteit")->text()),
+                 u"Kwaliteit"_qs},
+                {numtest::withoutMnemonic(child<QAction>(form, "PopUpBijVerzameling")->text()),
                  u"Bij verzameling voegen ..."_qs},
-                {form.gridModel->headerData(1, Qt::Horizontal).toString(), u"Nom. Waarde"_qs},
-                {form.gridModel->headerData(9, Qt::Horizontal).toString(), u"Opmerking"_qs},
-                {form.LabelMetaal2->text(), u"Goud"_qs},
+                {numtest::catalogueModel(form)->headerData(1, Qt::Horizontal).toString(),
+                 u"Nom. Waarde"_qs},
+                {numtest::catalogueModel(form)->headerData(9, Qt::Horizontal).toString(),
+                 u"Opmerking"_qs},
+                {child<QLabel>(form, "LabelMetaal2")->text(), u"Goud"_qs},
                 {collection.SpeedButtonSaveVolgorde->toolTip(), u"Huidige volgorde opslaan"_qs},
-                {form.SpeedButton1->toolTip(), u"Bij verzameling voegen ..."_qs},
+                {child<QToolButton>(form, "SpeedButton1")->toolTip(),
+                 u"Bij verzameling voegen ..."_qs},
                 {numtest::withoutMnemonic(collection.MenuItemMunt->title()), u"Munt"_qs},
-                {numtest::withoutMnemonic(collection.MenuItemOpenVerzameling->text()),
+                {numtest::withoutMnemonic(
+                     child<QAction>(collection, "MenuItemOpenVerzameling")->text()),
                  u"Open verzameling"_qs},
                 {collection.gridModel->headerData(1, Qt::Horizontal).toString(), u"Land"_qs},
                 {collection.SpeedButtonAddCoin->toolTip(), u"Munt bijvoegen"_qs},
@@ -108,7 +116,7 @@ private slots:
                 QTest::mouseClick(preferences->Button1, Qt::LeftButton);
             });
         };
-        MainWindowFixture::trigger(form.MenuItemVoorkeuren);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemVoorkeuren"));
         QTRY_VERIFY_WITH_TIMEOUT(handled && QApplication::activeModalWidget() == nullptr, 10000);
         f.modals.onModal = nullptr;
 

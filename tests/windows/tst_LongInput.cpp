@@ -13,7 +13,6 @@
 #include "windows/collection/Collectie.h"
 #include "windows/dialogs/MuntBijvoegen.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/widgets/HeleTekst.h"
 
 #include <QAction>
@@ -21,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +28,7 @@
 #include <QTest>
 
 using namespace numarium;
+using numtest::child;
 using numtest::CollectionFixture;
 using numtest::MainWindowFixture;
 
@@ -123,7 +124,7 @@ private slots:
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
         QVERIFY(f.writeConfig());
         QVERIFY(QFile::resize(f.configPath(), qint64(1) << 30));
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(f.timeline.value(0),
                  u"Het configuratiebestand is te groot en wordt niet gelezen: "_qs +
                      QDir::toNativeSeparators(f.configPath()) +
@@ -141,12 +142,12 @@ private slots:
         QList<QByteArray> lines = numtest::readFile(f.configPath()).split('\n');
         lines[23] = QByteArray(60000, '7') + '\r';
         QVERIFY(numtest::writeFile(f.configPath(), lines.join('\n')));
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(f.timeline.value(0), u"Fout in het configuratiebestand op regel 24: \""_qs +
                                           QString(QuotedValueLength, u'7') +
                                           u"…\" is an invalid integer\r"
                                           u"Deze instelling krijgt haar standaardwaarde."_qs);
-        QCOMPARE(form.gridModel->rowCount(), 2);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 2);
     }
 
     // A language file of any size is refused by its size: the texts stay Dutch, and the user
@@ -160,13 +161,13 @@ private slots:
         QVERIFY(QFile::resize(language, qint64(50) << 20));
         f.settings.languageCode = u"EN"_qs;
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(f.timeline.value(0), u"Het taalbestand is te groot en wordt niet gelezen: "_qs +
                                           QDir::toNativeSeparators(language) +
                                           u" (52428800 bytes)\r"
                                           u"De teksten worden in het Nederlands getoond."_qs);
-        QCOMPARE(form.MenuItemBestand->title().remove(u'&'), u"Bestand"_qs);
-        QCOMPARE(form.gridModel->rowCount(), 2);
+        QCOMPARE(child<QMenu>(form, "MenuItemBestand")->title().remove(u'&'), u"Bestand"_qs);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 2);
     }
 
     // A file in the catalogue folder that is no catalogue is said to be so, by name, and
@@ -200,7 +201,7 @@ private slots:
         }
         QVERIFY(numtest::writeFile(path, content));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(f.timeline.value(0), QDir::toNativeSeparators(path) + u'\r' + why);
         QCOMPARE(f.column(0), numbers);
         // A whole catalogue ends in its statistics; a file that is none shows none.

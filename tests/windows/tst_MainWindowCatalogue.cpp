@@ -4,7 +4,6 @@
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/widgets/Dialoog.h"
 
 #include <QAbstractItemModelTester>
@@ -14,13 +13,17 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTestEventList>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace numarium;
+using numtest::child;
+using numtest::linkOf;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -69,7 +72,7 @@ QStringList items(const QComboBox* box) {
 }
 
 // A catalogue written as Test.enc and the window started on it.
-TForm1& startOn(MainWindowFixture& f, const QStringList& body) {
+QMainWindow& startOn(MainWindowFixture& f, const QStringList& body) {
     if (!f.writeCatalogue(u"Test.enc"_qs, body) || !f.writeConfig()) {
         qFatal("cannot write the fixture");
     }
@@ -112,14 +115,14 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QStringList, heads);
         MainWindowFixture f;
-        TForm1& form = startOn(f, body);
+        QMainWindow& form = startOn(f, body);
         QStringList shown;
-        for (int row = 0; row < form.gridModel->rowCount(); ++row) {
-            shown << rowText(*form.gridModel, row);
+        for (int row = 0; row < numtest::catalogueModel(form)->rowCount(); ++row) {
+            shown << rowText(*numtest::catalogueModel(form), row);
         }
         QCOMPARE(shown, rows);
-        QCOMPARE(items(form.ComboBoxHoofd), heads);
-        QCOMPARE(form.program().catalogue.displayedCoinCount, rows.size());
+        QCOMPARE(items(child<QComboBox>(form, "ComboBoxHoofd")), heads);
+        QCOMPARE(linkOf(form).program().catalogue.displayedCoinCount, rows.size());
     }
 
     void displayCurrency_data() {
@@ -137,7 +140,7 @@ private slots:
         QFETCH(QStringList, prices);
         MainWindowFixture f;
         f.settings.currencySymbol = symbol;
-        TForm1& form = startOn(
+        QMainWindow& form = startOn(
             f, QStringList{u"<Victoria>"_qs} +
                    MainWindowFixture::coinType(u"Crown"_qs, u"Crown"_qs, u"crown"_qs,
                                                {u"V1;1850;1000;12,5;-;1000;;Opmerking;"_qs}));
@@ -145,7 +148,7 @@ private slots:
         QCOMPARE(f.column(CatalogueRow::PriceZFr).value(0), prices[1]);
         QCOMPARE(f.column(CatalogueRow::PricePr).value(0), prices[2]);
         QCOMPARE(f.column(CatalogueRow::PriceFDC).value(0), prices[3]);
-        QCOMPARE(form.statusText(2), symbol);
+        QCOMPARE(linkOf(form).statusText(2), symbol);
         // The selected coin, as the coin editor and printing read it, has the same prices.
         const CatalogueCoin& current = f.program().catalogue.currentCoin;
         QCOMPARE(
@@ -180,14 +183,14 @@ private slots:
         MainWindowFixture f;
         f.settings.showRestrikes = restrikes;
         f.settings.showProofStrikes = proofs;
-        TForm1& form =
+        QMainWindow& form =
             startOn(f, QStringList{u"<Victoria>"_qs} +
                            MainWindowFixture::coinType(u"Crown"_qs, u"Crown"_qs, u"crown"_qs,
                                                        {coin(u"A1"_qs, u"1850"_qs),
                                                         coin(u"A2.ns."_qs, u"1851"_qs),
                                                         coin(u"A3.es."_qs, u"1852"_qs)}));
-        QCOMPARE(form.MenuItemNaslagen->isChecked(), restrikes);
-        QCOMPARE(form.MenuItemProefslagen->isChecked(), proofs);
+        QCOMPARE(child<QAction>(form, "MenuItemNaslagen")->isChecked(), restrikes);
+        QCOMPARE(child<QAction>(form, "MenuItemProefslagen")->isChecked(), proofs);
         if (!toggle.isEmpty()) {
             auto* item = form.findChild<QAction*>(toggle);
             QVERIFY(item != nullptr);
@@ -205,7 +208,7 @@ private slots:
         MainWindowFixture f;
         f.settings.languageCode = u"EN"_qs;
         QVERIFY(f.writeLanguage(u"EN"_qs, {u"Alle;All"_qs}));
-        TForm1& form =
+        QMainWindow& form =
             startOn(f, QStringList{u"<Victoria>"_qs} +
                            MainWindowFixture::coinType(
                                u"Crown"_qs, u"Crown"_qs, u"c"_qs,
@@ -218,17 +221,18 @@ private slots:
                                                        {coin(u"V3"_qs, u"1850"_qs)}));
         // Heads of state in file order, each once as the value and year lists list theirs:
         // the list shows the heads translated, and two that read alike are one entry.
-        QCOMPARE(items(form.ComboBoxHoofd), (QStringList{u"All"_qs, u"Victoria"_qs, u"Edward"_qs}));
-        QCOMPARE(items(form.ComboBoxWaarde), (QStringList{u"All"_qs, u"Crown"_qs, u"Florin"_qs}));
+        QCOMPARE(items(child<QComboBox>(form, "ComboBoxHoofd")),
+                 (QStringList{u"All"_qs, u"Victoria"_qs, u"Edward"_qs}));
+        QCOMPARE(items(child<QComboBox>(form, "ComboBoxWaarde")),
+                 (QStringList{u"All"_qs, u"Crown"_qs, u"Florin"_qs}));
         const QStringList years{u"1850"_qs, u"1875"_qs, u"1900"_qs};
-        QCOMPARE(items(form.ComboBoxJaar1), years);
-        QCOMPARE(items(form.ComboBoxJaar2), years);
-        QCOMPARE(form.ComboBoxHoofd->currentIndex(), 0);
-        QCOMPARE(form.ComboBoxWaarde->currentIndex(), 0);
-        QCOMPARE(form.ComboBoxJaar1->currentText(), u"1850"_qs);
-        QCOMPARE(form.ComboBoxJaar2->currentText(), u"1900"_qs);
-        QVERIFY(form.yearListsSorted());
-        QCOMPARE(form.program().catalogue.displayedCoinCount, 4);
+        QCOMPARE(items(child<QComboBox>(form, "ComboBoxJaar1")), years);
+        QCOMPARE(items(child<QComboBox>(form, "ComboBoxJaar2")), years);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxHoofd")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxWaarde")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar1")->currentText(), u"1850"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar2")->currentText(), u"1900"_qs);
+        QCOMPARE(linkOf(form).program().catalogue.displayedCoinCount, 4);
         // The first row is selected and its coin read.
         QCOMPARE(f.program().catalogue.currentCoin.catalogueNumber, u"V1"_qs);
     }
@@ -269,10 +273,10 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QStringList, numbers);
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
+        QMainWindow& form = startOn(f, searchCatalogue());
         auto* box = form.findChild<QComboBox*>(list);
         QVERIFY(box != nullptr);
-        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
+        QSignalSpy reloads(numtest::catalogueModel(form), &QAbstractItemModel::modelReset);
 
         keys.simulate(box);
 
@@ -281,29 +285,32 @@ private slots:
         QCOMPARE(f.column(0), numbers);
         QCOMPARE(f.prompter.informations(), QStringList());
         QVERIFY(form.isEnabled());
-        QVERIFY(form.yearListsSorted());
+        const QStringList years = items(child<QComboBox>(form, "ComboBoxJaar1"));
+        QVERIFY(std::is_sorted(years.begin(), years.end()));
     }
 
     void lettersDoNotReachYearLists() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
+        QMainWindow& form = startOn(f, searchCatalogue());
         // Even an entry that begins with the letter is not chosen by it.
-        form.ComboBoxJaar1->addItem(u"a1900"_qs);
-        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
-        QTest::keyClicks(form.ComboBoxJaar1, u"a"_qs);
-        QCOMPARE(form.ComboBoxJaar1->currentText(), u"1850"_qs);
+        child<QComboBox>(form, "ComboBoxJaar1")->addItem(u"a1900"_qs);
+        QSignalSpy reloads(numtest::catalogueModel(form), &QAbstractItemModel::modelReset);
+        QTest::keyClicks(child<QComboBox>(form, "ComboBoxJaar1"), u"a"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar1")->currentText(), u"1850"_qs);
         QCOMPARE(reloads.size(), 0);
         QCOMPARE(f.prompter.informations(), QStringList());
     }
 
     void yearsAreSwapped() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
-        form.ComboBoxJaar1->setCurrentIndex(form.ComboBoxJaar1->findText(u"1888"_qs));
-        form.ComboBoxJaar2->setCurrentIndex(form.ComboBoxJaar2->findText(u"1870"_qs));
-        QTest::keyClick(form.ComboBoxJaar2, Qt::Key_Return);
-        QCOMPARE(form.ComboBoxJaar1->currentText(), u"1870"_qs);
-        QCOMPARE(form.ComboBoxJaar2->currentText(), u"1888"_qs);
+        QMainWindow& form = startOn(f, searchCatalogue());
+        child<QComboBox>(form, "ComboBoxJaar1")
+            ->setCurrentIndex(child<QComboBox>(form, "ComboBoxJaar1")->findText(u"1888"_qs));
+        child<QComboBox>(form, "ComboBoxJaar2")
+            ->setCurrentIndex(child<QComboBox>(form, "ComboBoxJaar2")->findText(u"1870"_qs));
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxJaar2"), Qt::Key_Return);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar1")->currentText(), u"1870"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar2")->currentText(), u"1888"_qs);
         QCOMPARE(f.column(0), (QStringList{u"V2"_qs, u"V3"_qs}));
         QCOMPARE(f.prompter.informations(), QStringList());
     }
@@ -329,15 +336,19 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QStringList, numbers);
         MainWindowFixture f;
-        TForm1& form = startOn(f, QStringList{u"<Victoria>"_qs} +
-                                      MainWindowFixture::coinType(u"Crown"_qs, u"Crown"_qs, u"c"_qs,
-                                                                  {coin(u"V1"_qs, u"1850"_qs),
-                                                                   coin(u"V2"_qs, u"1850/51"_qs),
-                                                                   coin(u"V3"_qs, u"1900"_qs)}));
-        QCOMPARE(items(form.ComboBoxJaar1), (QStringList{u"1850"_qs, u"1850/51"_qs, u"1900"_qs}));
-        form.ComboBoxJaar1->setCurrentIndex(form.ComboBoxJaar1->findText(firstYear));
+        QMainWindow& form =
+            startOn(f, QStringList{u"<Victoria>"_qs} +
+                           MainWindowFixture::coinType(u"Crown"_qs, u"Crown"_qs, u"c"_qs,
+                                                       {coin(u"V1"_qs, u"1850"_qs),
+                                                        coin(u"V2"_qs, u"1850/51"_qs),
+                                                        coin(u"V3"_qs, u"1900"_qs)}));
+        QCOMPARE(items(child<QComboBox>(form, "ComboBoxJaar1")),
+                 (QStringList{u"1850"_qs, u"1850/51"_qs, u"1900"_qs}));
+        child<QComboBox>(form, "ComboBoxJaar1")
+            ->setCurrentIndex(child<QComboBox>(form, "ComboBoxJaar1")->findText(firstYear));
         auto* box = form.findChild<QComboBox*>(list);
-        QTest::keyClick(box, box == form.ComboBoxHoofd ? Qt::Key_Down : Qt::Key_Return);
+        QTest::keyClick(box, box == child<QComboBox>(form, "ComboBoxHoofd") ? Qt::Key_Down
+                                                                            : Qt::Key_Return);
 
         // The general error report shows it; the window is usable again.
         QCOMPARE(f.prompter.informations(), QStringList{message});
@@ -347,23 +358,24 @@ private slots:
 
         // The filters still answer (every filtered load meets the odd year again).
         f.prompter.clear();
-        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
-        form.ComboBoxJaar1->setCurrentIndex(form.ComboBoxJaar1->findText(u"1900"_qs));
-        QTest::keyClick(form.ComboBoxJaar2, Qt::Key_Return);
+        QSignalSpy reloads(numtest::catalogueModel(form), &QAbstractItemModel::modelReset);
+        child<QComboBox>(form, "ComboBoxJaar1")
+            ->setCurrentIndex(child<QComboBox>(form, "ComboBoxJaar1")->findText(u"1900"_qs));
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxJaar2"), Qt::Key_Return);
         QCOMPARE(reloads.size(), 1);
         QCOMPARE(f.prompter.informations(), QStringList{u"Interne fout in ComboBoxJaar1Change"_qs});
     }
 
     void missingFileKeepsTheGrid() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
+        QMainWindow& form = startOn(f, searchCatalogue());
         QVERIFY(QFile::remove(f.dataFolder() + u"/Catalogus/Test.enc"_qs));
-        QTest::keyClick(form.ComboBoxJaar2, Qt::Key_Return);
-        QCOMPARE(form.statusText(0), u"GEEN Catalogus"_qs);
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxJaar2"), Qt::Key_Return);
+        QCOMPARE(linkOf(form).statusText(0), u"GEEN Catalogus"_qs);
         QCOMPARE(f.prompter.informations(), QStringList{u"Geen Catalogus geladen ..."_qs});
         QVERIFY(form.isEnabled());
         QVERIFY(!f.progressWindow().isVisible());
-        QCOMPARE(form.gridModel->rowCount(), 4);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 4);
     }
 
     void search_data() {
@@ -386,56 +398,56 @@ private slots:
         QFETCH(QStringList, found);
         QFETCH(int, afterClosing);
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
+        QMainWindow& form = startOn(f, searchCatalogue());
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.EditZoeken->setText(u"oud"_qs);
+        child<QLineEdit>(form, "EditZoeken")->setText(u"oud"_qs);
 
-        QTest::keyClick(form.StringGrid1, Qt::Key_F3);
-        QVERIFY(form.PanelZoeken->isVisible());
-        QVERIFY(form.EditZoeken->text().isEmpty());
-        QTest::keyClicks(form.EditZoeken, text);
+        QTest::keyClick(child<QTableView>(form, "StringGrid1"), Qt::Key_F3);
+        QVERIFY(child<QFrame>(form, "PanelZoeken")->isVisible());
+        QVERIFY(child<QLineEdit>(form, "EditZoeken")->text().isEmpty());
+        QTest::keyClicks(child<QLineEdit>(form, "EditZoeken"), text);
         if (buttons) {
-            QTest::mouseClick(form.SpeedButtonZoeken, Qt::LeftButton);
+            QTest::mouseClick(child<QToolButton>(form, "SpeedButtonZoeken"), Qt::LeftButton);
         } else {
-            QTest::keyClick(form.EditZoeken, Qt::Key_Return);
+            QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Return);
         }
         QCOMPARE(f.column(0), found);
-        QCOMPARE(form.program().catalogue.displayedCoinCount, 0);
+        QCOMPARE(linkOf(form).program().catalogue.displayedCoinCount, 0);
 
         if (buttons) {
-            QTest::mouseClick(form.SpeedButtonExitZoeken, Qt::LeftButton);
+            QTest::mouseClick(child<QToolButton>(form, "SpeedButtonExitZoeken"), Qt::LeftButton);
         } else {
-            QTest::keyClick(form.EditZoeken, Qt::Key_Escape);
+            QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Escape);
         }
-        QVERIFY(!form.PanelZoeken->isVisible());
-        QCOMPARE(form.gridModel->rowCount(), afterClosing);
+        QVERIFY(!child<QFrame>(form, "PanelZoeken")->isVisible());
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), afterClosing);
         QCOMPARE(f.prompter.informations(), QStringList());
     }
 
     void searchKeepsTheFilters() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
-        QTest::keyClick(form.ComboBoxHoofd, Qt::Key_Down); // Victoria
-        form.MenuItemZoekenClick();
-        QTest::keyClicks(form.EditZoeken, u"crown"_qs);
-        QTest::keyClick(form.EditZoeken, Qt::Key_Return);
+        QMainWindow& form = startOn(f, searchCatalogue());
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxHoofd"), Qt::Key_Down); // Victoria
+        child<QAction>(form, "MenuItemZoeken")->trigger();
+        QTest::keyClicks(child<QLineEdit>(form, "EditZoeken"), u"crown"_qs);
+        QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Return);
         QCOMPARE(f.column(0), (QStringList{u"V1"_qs, u"V2"_qs}));
         // Closing returns to the filtered list without the search.
-        QTest::keyClick(form.EditZoeken, Qt::Key_Escape);
+        QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Escape);
         QCOMPARE(f.column(0), (QStringList{u"V1"_qs, u"V2"_qs, u"V3"_qs}));
     }
 
     void closingAfterFullLoadDoesNotReload() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
-        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
-        form.MenuItemZoekenClick();
-        QVERIFY(form.PanelZoeken->isVisible());
-        QTest::keyClick(form.EditZoeken, Qt::Key_Escape);
-        QVERIFY(!form.PanelZoeken->isVisible());
+        QMainWindow& form = startOn(f, searchCatalogue());
+        QSignalSpy reloads(numtest::catalogueModel(form), &QAbstractItemModel::modelReset);
+        child<QAction>(form, "MenuItemZoeken")->trigger();
+        QVERIFY(child<QFrame>(form, "PanelZoeken")->isVisible());
+        QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Escape);
+        QVERIFY(!child<QFrame>(form, "PanelZoeken")->isVisible());
         QCOMPARE(reloads.size(), 0);
-        QCOMPARE(form.gridModel->rowCount(), 4);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 4);
     }
 
     // Keys go where the focus is, as they do for a user: a load that leaves no control
@@ -443,10 +455,10 @@ private slots:
     // after the progress window asynchronously, hence the waits.
     void keyboardOnlySearchAndFilters() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
+        QMainWindow& form = startOn(f, searchCatalogue());
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.StringGrid1->setFocus();
+        child<QTableView>(form, "StringGrid1")->setFocus();
         const auto press = [](Qt::Key key) {
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused != nullptr);
@@ -454,28 +466,34 @@ private slots:
         };
 
         press(Qt::Key_F3);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.EditZoeken, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), child<QLineEdit>(form, "EditZoeken"),
+                                  5000);
         QTest::keyClicks(QApplication::focusWidget(), u"vict"_qs);
         press(Qt::Key_Return);
         QCOMPARE(f.column(0), (QStringList{u"V1"_qs, u"V2"_qs, u"V3"_qs}));
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.EditZoeken, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), child<QLineEdit>(form, "EditZoeken"),
+                                  5000);
         press(Qt::Key_Escape);
-        QVERIFY(!form.PanelZoeken->isVisible());
-        QCOMPARE(form.gridModel->rowCount(), 4);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.StringGrid1, 5000);
+        QVERIFY(!child<QFrame>(form, "PanelZoeken")->isVisible());
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  child<QTableView>(form, "StringGrid1"), 5000);
 
         // Each arrow key in the head-of-state list chooses the next one and reloads.
-        form.ComboBoxHoofd->setFocus();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
-        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
+        child<QComboBox>(form, "ComboBoxHoofd")->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  child<QComboBox>(form, "ComboBoxHoofd"), 5000);
+        QSignalSpy reloads(numtest::catalogueModel(form), &QAbstractItemModel::modelReset);
         press(Qt::Key_Down);
-        QCOMPARE(form.ComboBoxHoofd->currentText(), u"Victoria"_qs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxHoofd")->currentText(), u"Victoria"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  child<QComboBox>(form, "ComboBoxHoofd"), 5000);
         press(Qt::Key_Down);
-        QCOMPARE(form.ComboBoxHoofd->currentText(), u"Edward VII"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxHoofd")->currentText(), u"Edward VII"_qs);
         QCOMPARE(reloads.size(), 2);
         QCOMPARE(f.column(0), QStringList{u"E1"_qs});
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.ComboBoxHoofd, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  child<QComboBox>(form, "ComboBoxHoofd"), 5000);
     }
 
     void sorting_data() {
@@ -505,7 +523,7 @@ private slots:
         QFETCH(QStringList, commands);
         QFETCH(QStringList, numbers);
         MainWindowFixture f;
-        TForm1& form =
+        QMainWindow& form =
             startOn(f, QStringList{u"<Juliana>"_qs} +
                            MainWindowFixture::coinType(u"Cent"_qs, u"2 cent"_qs, u"a"_qs,
                                                        {coin(u"S1"_qs, u"1901"_qs)}) +
@@ -522,7 +540,8 @@ private slots:
         }
         QCOMPARE(f.column(0), numbers);
         QFETCH(int, indicator);
-        QCOMPARE(form.StringGrid1->horizontalHeader()->sortIndicatorSection(), indicator);
+        QCOMPARE(child<QTableView>(form, "StringGrid1")->horizontalHeader()->sortIndicatorSection(),
+                 indicator);
         QCOMPARE(f.prompter.informations(), QStringList());
     }
 
@@ -530,22 +549,22 @@ private slots:
     // again after the collection window hid it is not busy: see tst_MainWindowShowAndLoad.)
     void selectionsIgnoredWhileBusy() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, searchCatalogue());
+        QMainWindow& form = startOn(f, searchCatalogue());
         f.progressWindow().show();
-        QSignalSpy reloads(form.gridModel, &QAbstractItemModel::modelReset);
-        QTest::keyClick(form.ComboBoxHoofd, Qt::Key_Down);  // Victoria
-        QTest::keyClick(form.ComboBoxWaarde, Qt::Key_Down); // Crown
-        QTest::keyClicks(form.ComboBoxJaar1, u"18"_qs);     // 1870
-        QTest::keyClick(form.ComboBoxJaar2, Qt::Key_Return);
-        QCOMPARE(form.ComboBoxJaar1->currentText(), u"1870"_qs);
+        QSignalSpy reloads(numtest::catalogueModel(form), &QAbstractItemModel::modelReset);
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxHoofd"), Qt::Key_Down);  // Victoria
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxWaarde"), Qt::Key_Down); // Crown
+        QTest::keyClicks(child<QComboBox>(form, "ComboBoxJaar1"), u"18"_qs);     // 1870
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxJaar2"), Qt::Key_Return);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar1")->currentText(), u"1870"_qs);
         QCOMPARE(reloads.size(), 0);
-        QCOMPARE(form.gridModel->rowCount(), 4);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 4);
         QCOMPARE(f.prompter.informations(), QStringList());
 
         // The end of the progress makes them answer again.
         f.progressWindow().hide();
         const qsizetype before = reloads.size();
-        QTest::keyClick(form.ComboBoxJaar2, Qt::Key_Return);
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxJaar2"), Qt::Key_Return);
         QCOMPARE(reloads.size(), before + 1);
         QCOMPARE(f.column(0), QStringList{u"V2"_qs}); // Victoria, Crown, 1870 to 1902
     }
@@ -554,17 +573,17 @@ private slots:
         MainWindowFixture f;
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, searchCatalogue()));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.create();
-        QAbstractItemModelTester tester(form.gridModel,
+        QMainWindow& form = f.create();
+        QAbstractItemModelTester tester(numtest::catalogueModel(form),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.start();
-        MainWindowFixture::trigger(form.MenuItemSorteerJaartal);
-        QTest::keyClick(form.ComboBoxHoofd, Qt::Key_Down);
-        MainWindowFixture::trigger(form.MenuItemSorteerNomWaarde);
-        form.MenuItemZoekenClick();
-        QTest::keyClicks(form.EditZoeken, u"zzz"_qs);
-        QTest::keyClick(form.EditZoeken, Qt::Key_Return);
-        QCOMPARE(form.gridModel->rowCount(), 0);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemSorteerJaartal"));
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxHoofd"), Qt::Key_Down);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemSorteerNomWaarde"));
+        child<QAction>(form, "MenuItemZoeken")->trigger();
+        QTest::keyClicks(child<QLineEdit>(form, "EditZoeken"), u"zzz"_qs);
+        QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Return);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 0);
     }
 };
 

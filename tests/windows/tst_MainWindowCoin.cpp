@@ -5,17 +5,18 @@
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/widgets/PhotoView.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -72,22 +73,23 @@ private slots:
         f.settings.languageCode = u"EN"_qs;
         QVERIFY(f.writeLanguage(u"EN"_qs, {u"Glad;Plain"_qs}));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         if (byKeyboard) {
             f.clickRow(2);
-            QTest::keyClick(form.StringGrid1, Qt::Key_Down);
+            QTest::keyClick(child<QTableView>(form, "StringGrid1"), Qt::Key_Down);
         } else {
             f.clickRow(3);
         }
-        QCOMPARE(form.LabelMuntOmschrijving->text(), u"Type B"_qs);
-        QCOMPARE(form.LabelNomWaarde->text(), u"Florin"_qs);
-        QCOMPARE(form.LabelJaar->text(), u"1860"_qs);
-        QCOMPARE(form.LabelSlagAantal2->text(), u"4.000"_qs);
-        QCOMPARE(form.LabelMetaal2->text(), u"Goud"_qs);
-        QCOMPARE(form.LabelGewicht2->text(), u"7,98 g"_qs);
-        QCOMPARE(form.LabelDiameter2->text(), u"22 mm"_qs);
-        QCOMPARE(form.LabelRand2->text(), u"Plain"_qs);
-        QCOMPARE(form.LabelRand2->toolTip(), u"Plain"_qs); // whole, when the panel cuts it
+        QCOMPARE(child<QLabel>(form, "LabelMuntOmschrijving")->text(), u"Type B"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelNomWaarde")->text(), u"Florin"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelJaar")->text(), u"1860"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelSlagAantal2")->text(), u"4.000"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelMetaal2")->text(), u"Goud"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelGewicht2")->text(), u"7,98 g"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelDiameter2")->text(), u"22 mm"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelRand2")->text(), u"Plain"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelRand2")->toolTip(),
+                 u"Plain"_qs); // whole, when the panel cuts it
         const CatalogueCoin& current = f.program().catalogue.currentCoin;
         QCOMPARE(current.catalogueNumber, u"B1"_qs);
         QCOMPARE(current.type.headOfState, u"Victoria"_qs);
@@ -98,8 +100,8 @@ private slots:
     void photosFollowTheSelection() {
         PhotoFixture p(true);
         MainWindowFixture& f = p.f;
-        TForm1& form = f.start();
-        QVERIFY(form.PanelFoto->isVisible());
+        QMainWindow& form = f.start();
+        QVERIFY(child<QFrame>(form, "PanelFoto")->isVisible());
 
         struct Step {
             int row;
@@ -117,9 +119,9 @@ private slots:
         };
         for (const Step& step : steps) {
             f.clickRow(step.row);
-            QVERIFY2(form.Image1->photoPath() == step.upper, step.what);
-            QVERIFY2(form.Image2->photoPath() == step.lower, step.what);
-            QVERIFY2(!form.Image1->photo().isNull(), step.what);
+            QVERIFY2(child<PhotoView>(form, "Image1")->photoPath() == step.upper, step.what);
+            QVERIFY2(child<PhotoView>(form, "Image2")->photoPath() == step.lower, step.what);
+            QVERIFY2(!child<PhotoView>(form, "Image1")->photo().isNull(), step.what);
         }
         QCOMPARE(f.prompter.informations(), QStringList());
     }
@@ -127,40 +129,40 @@ private slots:
     void hiddenPanelLeavesTypePhotos() {
         PhotoFixture p(false);
         MainWindowFixture& f = p.f;
-        TForm1& form = f.start();
-        QVERIFY(!form.PanelFoto->isVisible());
+        QMainWindow& form = f.start();
+        QVERIFY(!child<QFrame>(form, "PanelFoto")->isVisible());
 
         f.clickRow(3);
-        QCOMPARE(form.Image1->photoPath(), p.placeHolder());
+        QCOMPARE(child<PhotoView>(form, "Image1")->photoPath(), p.placeHolder());
         // A coin's own photo is shown whether or not the panel is.
         f.clickRow(1);
-        QCOMPARE(form.Image1->photoPath(), p.coinA2());
-        QCOMPARE(form.Image2->photoPath(), p.placeHolder());
+        QCOMPARE(child<PhotoView>(form, "Image1")->photoPath(), p.coinA2());
+        QCOMPARE(child<PhotoView>(form, "Image2")->photoPath(), p.placeHolder());
 
-        MainWindowFixture::trigger(form.MenuItemFotoTonen);
-        QVERIFY(form.PanelFoto->isVisible());
-        QCOMPARE(form.MenuItemFotoTonen->text(), u"Verberg Fotos"_qs);
-        QCOMPARE(form.Image1->photoPath(), p.coinA2());
-        QCOMPARE(form.Image2->photoPath(), p.typeA2());
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemFotoTonen"));
+        QVERIFY(child<QFrame>(form, "PanelFoto")->isVisible());
+        QCOMPARE(child<QAction>(form, "MenuItemFotoTonen")->text(), u"Verberg Fotos"_qs);
+        QCOMPARE(child<PhotoView>(form, "Image1")->photoPath(), p.coinA2());
+        QCOMPARE(child<PhotoView>(form, "Image2")->photoPath(), p.typeA2());
 
-        MainWindowFixture::trigger(form.MenuItemFotoTonen);
-        QVERIFY(!form.PanelFoto->isVisible());
-        QCOMPARE(form.MenuItemFotoTonen->text(), u"Toon Fotos"_qs);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemFotoTonen"));
+        QVERIFY(!child<QFrame>(form, "PanelFoto")->isVisible());
+        QCOMPARE(child<QAction>(form, "MenuItemFotoTonen")->text(), u"Toon Fotos"_qs);
     }
 
     void detailsAndPhotosSwitch() {
         PhotoFixture p(true);
-        TForm1& form = p.f.start();
-        QVERIFY(!form.PanelDetails->isVisible());
-        QTest::mouseClick(form.SpeedButtonDetails, Qt::LeftButton);
-        QVERIFY(form.PanelDetails->isVisible());
-        QVERIFY(!form.Image1->isVisible());
-        QTest::mouseClick(form.SpeedButtonFotos, Qt::LeftButton);
-        QVERIFY(!form.PanelDetails->isVisible());
-        QVERIFY(form.Image1->isVisible());
+        QMainWindow& form = p.f.start();
+        QVERIFY(!child<QFrame>(form, "PanelDetails")->isVisible());
+        QTest::mouseClick(child<QToolButton>(form, "SpeedButtonDetails"), Qt::LeftButton);
+        QVERIFY(child<QFrame>(form, "PanelDetails")->isVisible());
+        QVERIFY(!child<PhotoView>(form, "Image1")->isVisible());
+        QTest::mouseClick(child<QToolButton>(form, "SpeedButtonFotos"), Qt::LeftButton);
+        QVERIFY(!child<QFrame>(form, "PanelDetails")->isVisible());
+        QVERIFY(child<PhotoView>(form, "Image1")->isVisible());
         // A click on a photo shows the details too.
-        QTest::mouseClick(form.Image2, Qt::LeftButton);
-        QVERIFY(form.PanelDetails->isVisible());
+        QTest::mouseClick(child<PhotoView>(form, "Image2"), Qt::LeftButton);
+        QVERIFY(child<QFrame>(form, "PanelDetails")->isVisible());
     }
 
     void unreadablePhotoIsReported() {
@@ -168,7 +170,7 @@ private slots:
         MainWindowFixture& f = p.f;
         const QString broken = f.photoPath(u"GB/typeC-1.jpg"_qs);
         QVERIFY(numtest::writeFile(broken, "not a picture"));
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         f.clickRow(3);
         f.prompter.clear();
 
@@ -178,8 +180,8 @@ private slots:
         QVERIFY(f.prompter.informations().first().startsWith(broken));
         QVERIFY(form.isEnabled());
         f.clickRow(0);
-        QCOMPARE(form.LabelJaar->text(), u"1850"_qs);
-        QCOMPARE(form.Image1->photoPath(), p.typeA1());
+        QCOMPARE(child<QLabel>(form, "LabelJaar")->text(), u"1850"_qs);
+        QCOMPARE(child<PhotoView>(form, "Image1")->photoPath(), p.typeA1());
     }
 };
 

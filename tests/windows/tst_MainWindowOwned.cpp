@@ -9,7 +9,6 @@
 #include "windows/collection/Collectie.h"
 #include "windows/collection/CollectionGridModel.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 
 #include <QAction>
@@ -17,12 +16,16 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
 using numtest::CollectionFixture;
+using numtest::linkOf;
 
 namespace {
 
@@ -57,28 +60,28 @@ public:
     CollectionFixture f;
     QString path;
 
-    TForm1& open(const QStringList& wishes = {}) {
+    QMainWindow& open(const QStringList& wishes = {}) {
         const QString catalogue = f.dataFolder() + u"/Catalogus/Nederland.enc"_qs;
         if (!numtest::writeEncodedLines(catalogue, catalogueLines())) {
             qFatal("cannot write the catalogue");
         }
         path = f.writeCollection(u"munten.ccf"_qs, numtest::collectionLines(collection(), wishes));
         f.open(path);
-        TForm1& form = f.form();
-        form.program().settings.currentCatalogueFile = u"Nederland.enc"_qs;
-        form.LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString());
+        QMainWindow& form = f.form();
+        linkOf(form).program().settings.currentCatalogueFile = u"Nederland.enc"_qs;
+        linkOf(form).LaadCatalogus(catalogue, u"0"_qs, u"0"_qs, 0, 0, QString());
         return form;
     }
     QStringList numbers() {
         QStringList out;
-        const CatalogueGridModel& model = *f.form().gridModel;
+        const CatalogueGridModel& model = *numtest::catalogueModel(f.form());
         for (int row = 0; row < model.rowCount(); ++row) {
             out << model.cell(row, CatalogueRow::CatalogueNumber);
         }
         return out;
     }
     QString mark(const QString& number) {
-        const CatalogueGridModel& model = *f.form().gridModel;
+        const CatalogueGridModel& model = *numtest::catalogueModel(f.form());
         for (int row = 0; row < model.rowCount(); ++row) {
             if (model.cell(row, CatalogueRow::CatalogueNumber) == number) {
                 return model.index(row, CatalogueGridModel::OwnedColumn).data().toString();
@@ -88,7 +91,7 @@ public:
     }
     // Chooses all, owned or missing in the list beside the filters, as the user does.
     void show(int choice) {
-        QComboBox* box = f.form().ComboBoxBezit;
+        QComboBox* box = child<QComboBox>(f.form(), "ComboBoxBezit");
         box->setCurrentIndex(choice);
         emit box->activated(choice);
     }
@@ -102,22 +105,26 @@ class MainWindowOwnedTest final : public QObject {
 private slots:
     void marksAndCompletion() {
         OwnedFixture o;
-        TForm1& form = o.open();
-        QVERIFY(!form.StringGrid1->isColumnHidden(CatalogueGridModel::OwnedColumn));
-        QCOMPARE(form.StringGrid1->horizontalHeader()->visualIndex(CatalogueGridModel::OwnedColumn),
+        QMainWindow& form = o.open();
+        QVERIFY(!child<QTableView>(form, "StringGrid1")
+                     ->isColumnHidden(CatalogueGridModel::OwnedColumn));
+        QCOMPARE(child<QTableView>(form, "StringGrid1")
+                     ->horizontalHeader()
+                     ->visualIndex(CatalogueGridModel::OwnedColumn),
                  0);
         QCOMPARE(o.mark(u"NL1"_qs), u"\u2713"_qs);
         QCOMPARE(o.mark(u"NL2"_qs), QString()); // held only under another country
         QCOMPARE(o.mark(u"NL3"_qs), u"\u2713 2"_qs);
-        QCOMPARE(form.gridModel->headerData(CatalogueGridModel::OwnedColumn, Qt::Horizontal,
-                                            Qt::AccessibleTextRole),
+        QCOMPARE(numtest::catalogueModel(form)->headerData(CatalogueGridModel::OwnedColumn,
+                                                           Qt::Horizontal, Qt::AccessibleTextRole),
                  QVariant(u"In bezit"_qs));
-        QCOMPARE(form.statusText(4), u"2 van 4 in bezit (50 %)"_qs);
+        QCOMPARE(linkOf(form).statusText(4), u"2 van 4 in bezit (50 %)"_qs);
 
         // Closing the collection takes the marks away.
-        form.MenuItemSluitenVerzamelingClick();
-        QVERIFY(form.StringGrid1->isColumnHidden(CatalogueGridModel::OwnedColumn));
-        QCOMPARE(form.statusText(4), QString());
+        linkOf(form).MenuItemSluitenVerzamelingClick();
+        QVERIFY(child<QTableView>(form, "StringGrid1")
+                    ->isColumnHidden(CatalogueGridModel::OwnedColumn));
+        QCOMPARE(linkOf(form).statusText(4), QString());
     }
 
     void showChoices_data() {
@@ -143,29 +150,30 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(QString, completion);
         OwnedFixture o;
-        TForm1& form = o.open();
+        QMainWindow& form = o.open();
         if (!head.isEmpty()) {
-            CollectionFixture::choose(form.ComboBoxHoofd, head);
+            CollectionFixture::choose(child<QComboBox>(form, "ComboBoxHoofd"), head);
         }
         o.show(choice);
         QCOMPARE(o.numbers(), numbers);
-        QCOMPARE(form.statusText(4), completion);
+        QCOMPARE(linkOf(form).statusText(4), completion);
         // The menu shows the same choice, and the configuration keeps it.
-        QAction* items[] = {form.MenuItemToonAlle, form.MenuItemAlleenInBezit,
-                            form.MenuItemAlleenOntbrekend};
+        QAction* items[] = {child<QAction>(form, "MenuItemToonAlle"),
+                            child<QAction>(form, "MenuItemAlleenInBezit"),
+                            child<QAction>(form, "MenuItemAlleenOntbrekend")};
         QVERIFY(items[choice]->isChecked());
-        QCOMPARE(form.program().settings.catalogueShow, choice);
+        QCOMPARE(linkOf(form).program().settings.catalogueShow, choice);
     }
 
     void theSearchCombinesWithMissing() {
         OwnedFixture o;
-        TForm1& form = o.open();
+        QMainWindow& form = o.open();
         o.show(2);
-        form.MenuItemZoekenClick();
-        form.EditZoeken->setText(u"185"_qs);
-        form.SpeedButtonZoekenClick();
+        child<QAction>(form, "MenuItemZoeken")->trigger();
+        child<QLineEdit>(form, "EditZoeken")->setText(u"185"_qs);
+        child<QToolButton>(form, "SpeedButtonZoeken")->click();
         QCOMPARE(o.numbers(), QStringList{u"NL2"_qs});
-        CollectionFixture::trigger(form.MenuItemToonAlle);
+        CollectionFixture::trigger(child<QAction>(form, "MenuItemToonAlle"));
         QCOMPARE(o.numbers(), (QStringList{u"NL1"_qs, u"NL2"_qs, u"NL3"_qs}));
     }
 
@@ -173,7 +181,7 @@ private slots:
     // takes it out again, and so does another program's change of the file.
     void theRowsFollowEveryChange() {
         OwnedFixture o;
-        TForm1& form = o.open();
+        QMainWindow& form = o.open();
         o.show(2);
         TForm2& window = o.f.window();
         window.selectRow(0); // nl1
@@ -181,7 +189,7 @@ private slots:
         o.f.prompter.questionAnswers.enqueue(true);
         window.SpeedButton1Click();
         QCOMPARE(o.numbers(), (QStringList{u"NL1"_qs, u"NL2"_qs, u"NL4"_qs}));
-        QCOMPARE(form.statusText(4), u"0 van 3 in bezit (0 %)"_qs);
+        QCOMPARE(linkOf(form).statusText(4), u"0 van 3 in bezit (0 %)"_qs);
 
         window.MenuItemOngedaanMakenClick();
         QCOMPARE(o.numbers(), (QStringList{u"NL2"_qs, u"NL4"_qs}));
@@ -196,7 +204,7 @@ private slots:
 
     void editingACoinMovesItsMark() {
         OwnedFixture o;
-        TForm1& form = o.open();
+        QMainWindow& form = o.open();
         TForm2& window = o.f.window();
         window.selectRow(0);
         CollectionRow edited = window.gridModel->row(0);
@@ -204,7 +212,7 @@ private slots:
         window.setSelectedRowCells(edited);
         QCOMPARE(o.mark(u"NL1"_qs), QString());
         QCOMPARE(o.mark(u"NL4"_qs), u"\u2713"_qs);
-        QCOMPARE(form.statusText(4), u"2 van 4 in bezit (50 %)"_qs);
+        QCOMPARE(linkOf(form).statusText(4), u"2 van 4 in bezit (50 %)"_qs);
     }
 
     // One command, one rewrite: the shown gaps go first on the list, those it holds are
@@ -212,10 +220,10 @@ private slots:
     void missingCoinsGoOnTheWishList() {
         OwnedFixture o;
         const QString listed = u"Nederland: nl4 - 1 cent (1901)  -  1,00  2,00  3,00  4,00"_qs;
-        TForm1& form = o.open({listed});
+        QMainWindow& form = o.open({listed});
         o.show(2);
         const QByteArray before = numtest::readFile(o.path);
-        CollectionFixture::trigger(form.MenuItemOntbrekendeWenslijst);
+        CollectionFixture::trigger(child<QAction>(form, "MenuItemOntbrekendeWenslijst"));
         QCOMPARE(o.f.prompter.informations().last(), u"Op de wenslijst gezet: 1"_qs);
         const QStringList lines = numtest::fileLines(o.path);
         const qsizetype mark = lines.indexOf(u"<WENSLIJST>"_qs);
@@ -225,7 +233,7 @@ private slots:
                  qPrintable(lines.value(mark + 1)));
         QCOMPARE(lines.mid(mark + 2, 2), (QStringList{listed, QString()}));
 
-        CollectionFixture::trigger(form.MenuItemOntbrekendeWenslijst);
+        CollectionFixture::trigger(child<QAction>(form, "MenuItemOntbrekendeWenslijst"));
         QCOMPARE(o.f.prompter.informations().last(), u"Op de wenslijst gezet: 0"_qs);
 
         o.f.window().MenuItemOngedaanMakenClick(); // the second command changed nothing
@@ -283,11 +291,11 @@ private slots:
     // Every row shown is on the paper, and no text runs into another.
     void checklistPrintedAndReadBack() {
         OwnedFixture o;
-        TForm1& form = o.open();
+        QMainWindow& form = o.open();
         QTemporaryDir out;
         const QString pdf = out.filePath(u"checklist.pdf"_qs);
         o.f.prompter.printerAnswers.enqueue(PrintTarget{QString(), pdf, 1});
-        form.MenuItemChecklistClick();
+        child<QAction>(form, "MenuItemChecklist")->trigger();
         const numtest::PdfWords words(pdf);
         QCOMPARE(words.pageCount(), 1);
         const QStringList lines = words.allLines();
@@ -312,12 +320,12 @@ private slots:
 
     void checklistAsCsv() {
         OwnedFixture o;
-        TForm1& form = o.open();
+        QMainWindow& form = o.open();
         o.show(1);
         QTemporaryDir out;
         const QString csv = out.filePath(u"lijst.csv"_qs);
         o.f.prompter.saveFileAnswers.enqueue(csv);
-        form.MenuItemChecklistExporterenClick();
+        child<QAction>(form, "MenuItemChecklistExporteren")->trigger();
         const QStringList lines =
             QString::fromUtf8(numtest::readFile(csv)).remove(QChar(0xFEFF)).split(u"\r\n"_qs);
         QCOMPARE(lines.mid(0, 3),

@@ -8,7 +8,6 @@
 #include "core/Errors.h"
 #include "windows/collection/Collectie.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/widgets/PhotoView.h"
 
@@ -18,12 +17,15 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
+using numtest::linkOf;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -42,7 +44,7 @@ QStringList twoReigns() {
                                        {coin(u"E1"_qs, u"1902"_qs)});
 }
 
-TForm1& startOn(MainWindowFixture& f, const QStringList& body) {
+QMainWindow& startOn(MainWindowFixture& f, const QStringList& body) {
     if (!f.writeCatalogue(u"Test.enc"_qs, body) || !f.writeConfig()) {
         qFatal("cannot write the fixture");
     }
@@ -50,8 +52,8 @@ TForm1& startOn(MainWindowFixture& f, const QStringList& body) {
 }
 
 // Chooses the next head of state with the keyboard, as a user does.
-void chooseNextHeadOfState(TForm1& form) {
-    QTest::keyClick(form.ComboBoxHoofd, Qt::Key_End);
+void chooseNextHeadOfState(QMainWindow& form) {
+    QTest::keyClick(child<QComboBox>(form, "ComboBoxHoofd"), Qt::Key_End);
     MainWindowFixture::settle();
 }
 
@@ -70,7 +72,7 @@ private slots:
     void filtersWorkAfterTheWindowComesBack() {
         QFETCH(QString, how);
         MainWindowFixture f;
-        TForm1& form = startOn(f, twoReigns());
+        QMainWindow& form = startOn(f, twoReigns());
         QCOMPARE(f.column(0).size(), 3);
 
         if (how == u"restore") {
@@ -88,7 +90,7 @@ private slots:
 
         chooseNextHeadOfState(form);
 
-        QCOMPARE(form.ComboBoxHoofd->currentText(), u"Edward VII"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxHoofd")->currentText(), u"Edward VII"_qs);
         QCOMPARE(f.column(0), QStringList{u"E1"_qs});
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
     }
@@ -106,7 +108,7 @@ private slots:
                 throw NumariumError(u"gestopt"_qs);
             }
         };
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         const QStringList afterStart = f.timeline;
         QCOMPARE(afterStart.size(), 2);
         QCOMPARE(afterStart.last(), u"gestopt"_qs);
@@ -117,7 +119,7 @@ private slots:
         MainWindowFixture::settle();
 
         QCOMPARE(f.timeline, afterStart);
-        QCOMPARE(form.gridModel->rowCount(), 0);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 0);
     }
 
     // The second catalogue location is a folder shared by every user of the machine.
@@ -132,14 +134,14 @@ private slots:
         QVERIFY(f.writeConfig());
         f.create();
         f.program().folders.sharedCatalogueFolder = shared.path();
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
         QCOMPARE(f.column(0).size(), 3);
 
         chooseNextHeadOfState(form);
         QCOMPARE(f.column(0), QStringList{u"E1"_qs});
         // The strike-type toggles reload the same file.
-        MainWindowFixture::trigger(form.MenuItemNaslagen);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemNaslagen"));
         QCOMPARE(f.column(0), QStringList{u"E1"_qs});
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
 
@@ -151,19 +153,19 @@ private slots:
     // the catalogue and the statistics were shown.
     void anUnreadablePhotoIsReportedAfterTheLoad() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, twoReigns());
-        form.MenuItemFotoTonenClick();
+        QMainWindow& form = startOn(f, twoReigns());
+        child<QAction>(form, "MenuItemFotoTonen")->trigger();
         // The photos shown now are another type's, so the reload looks for the crown's.
         f.clickRow(2);
-        QCOMPARE(form.LabelJaar->text(), u"1902"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelJaar")->text(), u"1902"_qs);
         QVERIFY(numtest::writeFile(f.photoPath(u"GB/crown-1.jpg"_qs), "geen foto"));
         f.timeline.clear();
 
         QMetaObject::invokeMethod(
             &form,
             [&f, &form] {
-                form.LaadCatalogus(f.dataFolder() + u"/Catalogus/Test.enc"_qs, u"0"_qs, u"0"_qs, 0,
-                                   0, QString());
+                linkOf(form).LaadCatalogus(f.dataFolder() + u"/Catalogus/Test.enc"_qs, u"0"_qs,
+                                           u"0"_qs, 0, 0, QString());
             },
             Qt::QueuedConnection);
         MainWindowFixture::settle();
@@ -171,38 +173,42 @@ private slots:
         QCOMPARE(f.timeline.size(), 2);
         QCOMPARE(f.timeline.first(), u"<FormStats>"_qs);
         QVERIFY(f.timeline.last().contains(u"crown-1.jpg"_qs));
-        QCOMPARE(form.ComboBoxJaar1->currentText(), u"1850"_qs);
-        QCOMPARE(form.ComboBoxJaar2->currentText(), u"1902"_qs);
-        QVERIFY(!form.filtersBusy());
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar1")->currentText(), u"1850"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar2")->currentText(), u"1902"_qs);
         QVERIFY(form.isEnabled());
+        // The filters are usable again: a choice of year filters at once.
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxJaar1"), Qt::Key_End);
+        MainWindowFixture::settle();
+        QCOMPARE(f.column(0), QStringList{u"E1"_qs});
     }
 
     void everyLoadSaysHowManyCoinsItShows() {
         MainWindowFixture f;
-        TForm1& form = startOn(f, twoReigns());
-        QCOMPARE(form.statusText(3), u"3 munten"_qs);
-        QCOMPARE(form.LabelJaar->text(), u"1850"_qs);
+        QMainWindow& form = startOn(f, twoReigns());
+        QCOMPARE(linkOf(form).statusText(3), u"3 munten"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelJaar")->text(), u"1850"_qs);
 
-        QTest::keyClick(form.StringGrid1, Qt::Key_F3);
-        QTest::keyClicks(form.EditZoeken, u"bestaat niet"_qs);
-        QTest::keyClick(form.EditZoeken, Qt::Key_Return);
+        QTest::keyClick(child<QTableView>(form, "StringGrid1"), Qt::Key_F3);
+        QTest::keyClicks(child<QLineEdit>(form, "EditZoeken"), u"bestaat niet"_qs);
+        QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Return);
         MainWindowFixture::settle();
 
-        QCOMPARE(form.gridModel->rowCount(), 0);
-        QCOMPARE(form.statusText(3), u"Geen munten gevonden"_qs);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 0);
+        QCOMPARE(linkOf(form).statusText(3), u"Geen munten gevonden"_qs);
         // No coin of the old list stays on show, nor can be added to the collection.
-        for (const QLabel* label : {form.LabelMuntOmschrijving, form.LabelNomWaarde, form.LabelJaar,
-                                    form.LabelSlagAantal2}) {
+        for (const QLabel* label :
+             {child<QLabel>(form, "LabelMuntOmschrijving"), child<QLabel>(form, "LabelNomWaarde"),
+              child<QLabel>(form, "LabelJaar"), child<QLabel>(form, "LabelSlagAantal2")}) {
             QCOMPARE(label->text(), QString());
         }
         QCOMPARE(f.program().catalogue.currentCoin.catalogueNumber, QString());
 
-        form.EditZoeken->clear();
-        QTest::keyClicks(form.EditZoeken, u"Edward"_qs);
-        QTest::keyClick(form.EditZoeken, Qt::Key_Return);
+        child<QLineEdit>(form, "EditZoeken")->clear();
+        QTest::keyClicks(child<QLineEdit>(form, "EditZoeken"), u"Edward"_qs);
+        QTest::keyClick(child<QLineEdit>(form, "EditZoeken"), Qt::Key_Return);
         MainWindowFixture::settle();
-        QCOMPARE(form.statusText(3), u"1 munt"_qs);
-        QCOMPARE(form.LabelJaar->text(), u"1902"_qs);
+        QCOMPARE(linkOf(form).statusText(3), u"1 munt"_qs);
+        QCOMPARE(child<QLabel>(form, "LabelJaar")->text(), u"1902"_qs);
     }
 
     // The photos of the selected coin are there when the window is shown later.
@@ -212,13 +218,13 @@ private slots:
         f.settings.showPhotosAtStart = true;
         f.settings.showCollectionWindowOnOpen = true;
         f.settings.hideCatalogueWithCollection = true;
-        TForm1& form = startOn(f, twoReigns());
+        QMainWindow& form = startOn(f, twoReigns());
         QVERIFY(!form.isVisible());
         QVERIFY(f.collectionWindow().isVisible());
 
-        QVERIFY(!form.PanelFoto->isHidden());
-        QCOMPARE(form.MenuItemFotoTonen->text(), u"Verberg Fotos"_qs);
-        QCOMPARE(form.Image1->photoPath(), f.photoPath(u"GB/crown-1.jpg"_qs));
+        QVERIFY(!child<QFrame>(form, "PanelFoto")->isHidden());
+        QCOMPARE(child<QAction>(form, "MenuItemFotoTonen")->text(), u"Verberg Fotos"_qs);
+        QCOMPARE(child<PhotoView>(form, "Image1")->photoPath(), f.photoPath(u"GB/crown-1.jpg"_qs));
     }
 
     void clickingTheDetailOverlayShowsThePhotos_data() {
@@ -231,19 +237,19 @@ private slots:
     void clickingTheDetailOverlayShowsThePhotos() {
         QFETCH(QString, clicked);
         MainWindowFixture f;
-        TForm1& form = startOn(f, twoReigns());
-        form.MenuItemFotoTonenClick();
-        QTest::mouseClick(form.SpeedButtonDetails, Qt::LeftButton);
-        QVERIFY(form.PanelDetails->isVisible());
-        QVERIFY(!form.Image1->isVisible());
+        QMainWindow& form = startOn(f, twoReigns());
+        child<QAction>(form, "MenuItemFotoTonen")->trigger();
+        QTest::mouseClick(child<QToolButton>(form, "SpeedButtonDetails"), Qt::LeftButton);
+        QVERIFY(child<QFrame>(form, "PanelDetails")->isVisible());
+        QVERIFY(!child<PhotoView>(form, "Image1")->isVisible());
 
         auto* target = form.findChild<QWidget*>(clicked);
         QVERIFY(target != nullptr);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
 
-        QVERIFY(!form.PanelDetails->isVisible());
-        QVERIFY(form.Image1->isVisible());
-        QVERIFY(form.Image2->isVisible());
+        QVERIFY(!child<QFrame>(form, "PanelDetails")->isVisible());
+        QVERIFY(child<PhotoView>(form, "Image1")->isVisible());
+        QVERIFY(child<PhotoView>(form, "Image2")->isVisible());
     }
 };
 

@@ -8,7 +8,6 @@
 #include "core/ConfigFile.h"
 #include "windows/collection/Collectie.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/widgets/Dialoog.h"
 #include "windows/widgets/PhotoView.h"
 
@@ -17,12 +16,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
+using numtest::linkOf;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -96,7 +98,7 @@ private slots:
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
         QVERIFY(!QFileInfo::exists(f.userFolder()));
 
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
 
         QStringList expected{
             u"This Program is still in development and is not yet complete.\r"
@@ -111,11 +113,11 @@ private slots:
         QCOMPARE(f.timeline, expected);
         // Without a configuration the photos are shown at start; with no catalogue chosen
         // there is no coin to show, and no error either.
-        QVERIFY(form.PanelFoto->isVisible());
+        QVERIFY(child<QFrame>(form, "PanelFoto")->isVisible());
 
         QVERIFY(QFileInfo(f.userFolder()).isDir());
         QCOMPARE(f.program().settings.currentCatalogueFile, u"-"_qs);
-        QCOMPARE(form.gridModel->rowCount(), 0);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 0);
         QVERIFY(form.isEnabled());
         QVERIFY(!f.program().startingUp);
     }
@@ -125,24 +127,26 @@ private slots:
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
         QVERIFY(f.writeConfig());
 
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
 
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
         QCOMPARE(f.column(0), (QStringList{u"C1"_qs, u"C2"_qs}));
-        QCOMPARE(form.statusText(0), u"Test"_qs);
-        QCOMPARE(form.statusText(2), u"€"_qs);
+        QCOMPARE(linkOf(form).statusText(0), u"Test"_qs);
+        QCOMPARE(linkOf(form).statusText(2), u"€"_qs);
         QCOMPARE(form.windowTitle(), u"Engeland"_qs);
-        QCOMPARE(form.Label1->text(), u"Staatshoofd:"_qs);
-        QCOMPARE(form.ComboBoxJaar1->currentText(), u"1850"_qs);
-        QCOMPARE(form.ComboBoxJaar2->currentText(), u"1890"_qs);
+        QCOMPARE(child<QLabel>(form, "Label1")->text(), u"Staatshoofd:"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar1")->currentText(), u"1850"_qs);
+        QCOMPARE(child<QComboBox>(form, "ComboBoxJaar2")->currentText(), u"1890"_qs);
         QVERIFY(form.isEnabled());
         QVERIFY(!f.progressWindow().isVisible());
         // The place-holder fills both photo areas from the start.
-        QCOMPARE(form.Image1->photoPath(), f.photoPath(u"No_image_available.jpg"_qs));
-        QCOMPARE(form.Image2->photoPath(), f.photoPath(u"No_image_available.jpg"_qs));
-        QCOMPARE(form.Image1->photo().size(), QSize(16, 12));
+        QCOMPARE(child<PhotoView>(form, "Image1")->photoPath(),
+                 f.photoPath(u"No_image_available.jpg"_qs));
+        QCOMPARE(child<PhotoView>(form, "Image2")->photoPath(),
+                 f.photoPath(u"No_image_available.jpg"_qs));
+        QCOMPARE(child<PhotoView>(form, "Image1")->photo().size(), QSize(16, 12));
         QCOMPARE(f.program().settings.browserPath, f.browser());
-        QVERIFY(form.PopUpHaldervin->isEnabled());
+        QVERIFY(child<QAction>(form, "PopUpHaldervin")->isEnabled());
     }
 
     void photosShownAtStart() {
@@ -152,11 +156,11 @@ private slots:
         f.settings.showPhotosAtStart = true;
         QVERIFY(f.writeConfig());
 
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
 
-        QVERIFY(form.PanelFoto->isVisible());
-        QCOMPARE(form.MenuItemFotoTonen->text(), u"Verberg Fotos"_qs);
-        QCOMPARE(form.Image1->photoPath(), f.photoPath(u"GB/crown-1.jpg"_qs));
+        QVERIFY(child<QFrame>(form, "PanelFoto")->isVisible());
+        QCOMPARE(child<QAction>(form, "MenuItemFotoTonen")->text(), u"Verberg Fotos"_qs);
+        QCOMPARE(child<PhotoView>(form, "Image1")->photoPath(), f.photoPath(u"GB/crown-1.jpg"_qs));
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
     }
 
@@ -166,7 +170,7 @@ private slots:
         MainWindowFixture f;
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         const QStringList expected{
             u"ComboBoxHoofd"_qs,  u"ComboBoxWaarde"_qs,     u"ComboBoxJaar1"_qs,
             u"ComboBoxJaar2"_qs,  u"SpeedButton1"_qs,       u"SpeedButton4"_qs,
@@ -174,13 +178,13 @@ private slots:
             u"EditZoeken"_qs,     u"SpeedButtonZoeken"_qs,  u"SpeedButtonExitZoeken"_qs,
             u"ButtonUitZoeken"_qs};
         QStringList order;
-        QWidget* w = form.ComboBoxHoofd;
+        QWidget* w = child<QComboBox>(form, "ComboBoxHoofd");
         do {
             if (expected.contains(w->objectName()) && !order.contains(w->objectName())) {
                 order << w->objectName();
             }
             w = w->nextInFocusChain();
-        } while (w != form.ComboBoxHoofd);
+        } while (w != child<QComboBox>(form, "ComboBoxHoofd"));
         QCOMPARE(order, expected);
     }
 
@@ -205,7 +209,7 @@ private slots:
         lines[line - 1] = text.toUtf8() + '\r';
         QVERIFY(numtest::writeFile(f.configPath(), lines.join('\n')));
 
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
 
         QCOMPARE(f.timeline,
                  (QStringList{u"Fout in het configuratiebestand op regel %1: "
@@ -213,9 +217,9 @@ private slots:
                               u"Deze instelling krijgt haar standaardwaarde."_qs.arg(line)
                                   .arg(text),
                               u"<FormStats>"_qs}));
-        QCOMPARE(form.gridModel->rowCount(), 2);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 2);
         QVERIFY(form.isEnabled());
-        QCOMPARE(form.statusText(2), u"$"_qs);
+        QCOMPARE(linkOf(form).statusText(2), u"$"_qs);
         QCOMPARE(f.column(CatalogueRow::PriceFr).value(0), u"2,00"_qs);
 
         form.close();
@@ -232,12 +236,12 @@ private slots:
         f.settings.currencySymbol = u"EUR"_qs;
         QVERIFY(f.writeConfig());
 
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
 
         QCOMPARE(f.timeline, (QStringList{u"Onbekende munteenheid in het configuratiebestand: "
                                           u"\"EUR\"\rPrijzen worden in euro getoond."_qs,
                                           u"<FormStats>"_qs}));
-        QCOMPARE(form.statusText(2), u"€"_qs);
+        QCOMPARE(linkOf(form).statusText(2), u"€"_qs);
         QCOMPARE(f.column(CatalogueRow::PriceFr), (QStringList{u"1,00"_qs, u"1,00"_qs}));
     }
 
@@ -246,13 +250,15 @@ private slots:
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
         f.settings.recentCollections = {u"a.c"_qs, u"ab.cd"_qs, QString()};
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         TForm2& form2 = f.collectionWindow();
 
-        const QList<QAction*> mainItems{form.MenuItemRecent1, form.MenuItemRecent2,
-                                        form.MenuItemRecent3};
-        const QList<QAction*> collectionItems{form2.MenuItemRecent1, form2.MenuItemRecent2,
-                                              form2.MenuItemRecent3};
+        const QList<QAction*> mainItems{child<QAction>(form, "MenuItemRecent1"),
+                                        child<QAction>(form, "MenuItemRecent2"),
+                                        child<QAction>(form, "MenuItemRecent3")};
+        const QList<QAction*> collectionItems{child<QAction>(form2, "MenuItemRecent1"),
+                                              child<QAction>(form2, "MenuItemRecent2"),
+                                              child<QAction>(form2, "MenuItemRecent3")};
         for (const QList<QAction*>& items : {mainItems, collectionItems}) {
             QVERIFY(!items[0]->isVisible());
             QVERIFY(items[1]->isVisible());
@@ -268,16 +274,16 @@ private slots:
         f.settings.showPhotosAtStart = true;
         QVERIFY(f.writeConfig());
 
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
 
         // The start-up goes on: the catalogue is loaded and the panel shown, and the type
         // without photos does not raise a second complaint.
         QCOMPARE(f.timeline,
                  (QStringList{PlaceHolderMissing.arg(f.dataFolder()), u"<FormStats>"_qs}));
-        QCOMPARE(form.gridModel->rowCount(), 2);
-        QVERIFY(form.PanelFoto->isVisible());
-        QVERIFY(form.Image1->photo().isNull());
-        QCOMPARE(form.LabelJaar->text(), u"1850"_qs);
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 2);
+        QVERIFY(child<QFrame>(form, "PanelFoto")->isVisible());
+        QVERIFY(child<PhotoView>(form, "Image1")->photo().isNull());
+        QCOMPARE(child<QLabel>(form, "LabelJaar")->text(), u"1850"_qs);
     }
 
     void browserSearch_data() {
@@ -324,13 +330,13 @@ private slots:
             QSKIP("a browser program of this machine is among the candidates");
         }
 
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
 
         const bool none = chosen.isEmpty();
         QCOMPARE(f.program().settings.browserPath, path(chosen));
         QCOMPARE(f.prompter.informations().contains(u"Geen Internet Browser gevonden"_qs), none);
-        QCOMPARE(form.PopUpHaldervin->isEnabled(), !none);
-        QCOMPARE(form.PopUpEbay->isEnabled(), !none);
+        QCOMPARE(child<QAction>(form, "PopUpHaldervin")->isEnabled(), !none);
+        QCOMPARE(child<QAction>(form, "PopUpEbay")->isEnabled(), !none);
     }
 
     void closeWritesConfiguration_data() {
@@ -353,8 +359,8 @@ private slots:
         }
         const QString written = withAppData ? f.configPath() : f.dataFolder() + u"/Numarium.ini"_qs;
         QVERIFY(numtest::writeFile(written, configFileContent(f.settings)));
-        TForm1& form = f.start();
-        QCOMPARE(form.gridModel->rowCount(), 2);
+        QMainWindow& form = f.start();
+        QCOMPARE(numtest::catalogueModel(form)->rowCount(), 2);
         f.program().settings.collectionPath = u"/verzamelingen/munten.ccf"_qs;
         f.prompter.clear();
 
@@ -378,7 +384,7 @@ private slots:
         MainWindowFixture f;
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         // A folder where the file belongs cannot be replaced by the new configuration.
         QVERIFY(QFile::remove(f.configPath()));
         QVERIFY(QDir().mkpath(f.configPath() + u"/kept"_qs));
@@ -397,7 +403,7 @@ private slots:
         QVERIFY(f.writeCatalogue(u"Test.enc"_qs, twoCoins()));
         QVERIFY(f.writeCatalogue(u"Ander.enc"_qs, twoCoins(), u"Ander"_qs));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
 
         // Whatever the configuration now says, it is not read again.
@@ -411,10 +417,12 @@ private slots:
 
         QCOMPARE(f.timeline, QStringList{u"<FormStats>"_qs});
         QCOMPARE(f.program().settings.currentCatalogueFile, u"Test.enc"_qs);
-        QCOMPARE(form.statusText(2), u"€"_qs);
+        QCOMPARE(linkOf(form).statusText(2), u"€"_qs);
         QCOMPARE(f.column(0), (QStringList{u"C1"_qs, u"C2"_qs}));
         // The filters stay usable: the first choice after the window came back filters.
-        QVERIFY(!form.filtersBusy());
+        QTest::keyClick(child<QComboBox>(form, "ComboBoxJaar1"), Qt::Key_End);
+        MainWindowFixture::settle();
+        QCOMPARE(f.column(0), QStringList{u"C2"_qs});
     }
 
     void captionsInUserLanguage_data() {
@@ -450,7 +458,7 @@ private slots:
                                  u"Uitgebreid zoeken ...;Advanced search ..."_qs}));
         f.settings.languageCode = u"EN"_qs;
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(captionOf(&form, control), caption);
     }
 
@@ -463,15 +471,15 @@ private slots:
         f.settings.languageCode = u"EN"_qs;
         f.settings.currencySymbol = u"£"_qs;
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QStringList headings;
         for (int c = 0; c < 10; ++c) {
-            headings << form.gridModel->headerData(c, Qt::Horizontal).toString();
+            headings << numtest::catalogueModel(form)->headerData(c, Qt::Horizontal).toString();
         }
         QCOMPARE(headings,
                  (QStringList{QString(), u"Face value"_qs, u"Year"_qs, u"Mintage"_qs, u"F"_qs,
                               u"VF"_qs, u"XF"_qs, u"UNC"_qs, QString(), u"Remark"_qs}));
-        QCOMPARE(form.statusText(2), u"£"_qs);
+        QCOMPARE(linkOf(form).statusText(2), u"£"_qs);
         QCOMPARE(f.program().displayRate, 0.8926);
     }
 };

@@ -4,16 +4,18 @@
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "catalogue/CatalogueRow.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/widgets/Dialoog.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
 
 using namespace numarium;
+using numtest::child;
+using numtest::linkOf;
 using namespace numtest;
 
 namespace {
@@ -79,9 +81,9 @@ private slots:
         QVERIFY(f.writeConfig());
         f.create();
         f.program().updateBaseAddress = Base;
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         QCOMPARE(f.column(CatalogueRow::CatalogueNumber), QStringList{u"OLD1"_qs});
-        if (form.program().settings.downloadTool.isEmpty()) {
+        if (linkOf(form).program().settings.downloadTool.isEmpty()) {
             QSKIP("no wget or curl on this machine");
         }
         serve(f, {{u"VERSIES.DAT"_qs, versionList(u"Test.enc;2011"_qs)},
@@ -89,7 +91,7 @@ private slots:
                   {u"Fotos.dat"_qs, QByteArray()}});
         f.prompter.clear();
 
-        form.MenuItemUpdatesClick();
+        child<QAction>(form, "MenuItemUpdates")->trigger();
 
         QCOMPARE(readFile(f.dataFolder() + u"/Catalogus/Test.enc"_qs), served);
         QVERIFY(f.prompter.informations().contains(

@@ -5,14 +5,15 @@
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
 
 using namespace numarium;
+using numtest::child;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -36,7 +37,7 @@ QString maker() {
     return QString::fromUtf8(build::MakerSiteAddress);
 }
 
-TForm1& startWeb(MainWindowFixture& f) {
+QMainWindow& startWeb(MainWindowFixture& f) {
     if (!f.writeCatalogue(u"Test.enc"_qs, webCatalogue()) || !f.writeConfig()) {
         qFatal("cannot write the fixture");
     }
@@ -45,11 +46,12 @@ TForm1& startWeb(MainWindowFixture& f) {
 
 // Selects a row and opens the grid's pop-up menu over it, as a right click does.
 void popUpOver(MainWindowFixture& f, int row) {
-    TForm1& form = f.form();
+    QMainWindow& form = f.form();
     f.clickRow(row);
-    const QRect cell = form.StringGrid1->visualRect(form.gridModel->index(row, 0));
-    emit form.StringGrid1->customContextMenuRequested(cell.center());
-    form.PopupMenu1->hide();
+    const QRect cell = child<QTableView>(form, "StringGrid1")
+                           ->visualRect(numtest::catalogueModel(form)->index(row, 0));
+    emit child<QTableView>(form, "StringGrid1")->customContextMenuRequested(cell.center());
+    child<QMenu>(form, "PopupMenu1")->hide();
 }
 
 } // namespace
@@ -85,7 +87,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, address);
         MainWindowFixture f;
-        TForm1& form = startWeb(f);
+        QMainWindow& form = startWeb(f);
         if (row >= 0) {
             popUpOver(f, row);
         }
@@ -115,11 +117,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, offered);
         MainWindowFixture f;
-        TForm1& form = startWeb(f);
+        QMainWindow& form = startWeb(f);
         popUpOver(f, 0);
-        QVERIFY(form.PopUpChard->isVisible());
+        QVERIFY(child<QAction>(form, "PopUpChard")->isVisible());
         popUpOver(f, row);
-        QCOMPARE(form.PopUpChard->isVisible(), offered);
+        QCOMPARE(child<QAction>(form, "PopUpChard")->isVisible(), offered);
     }
 
     void donationPage_data() {
@@ -140,8 +142,8 @@ private slots:
         QVERIFY(f.writeLanguage(u"EN"_qs, {u"Doe een gift;Donate"_qs}));
         QVERIFY(f.writeLanguage(u"FR"_qs, {u"Doe een gift;Faire un don"_qs}));
         f.settings.languageCode = language;
-        TForm1& form = startWeb(f);
-        MainWindowFixture::trigger(form.MenuItemGift);
+        QMainWindow& form = startWeb(f);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemGift"));
         QCOMPARE(f.runner.calls.size(), 1);
         QCOMPARE(f.runner.calls[0].arguments, QStringList{maker() + page});
     }
@@ -156,7 +158,7 @@ private slots:
     void withoutBrowserTheUserIsAsked() {
         QFETCH(QString, command);
         MainWindowFixture f;
-        TForm1& form = startWeb(f);
+        QMainWindow& form = startWeb(f);
         // As after choosing no browser in the preferences.
         f.program().settings.browserPath.clear();
         popUpOver(f, 0);
@@ -168,9 +170,9 @@ private slots:
 
     void browserThatCannotStartIsReported() {
         MainWindowFixture f;
-        TForm1& form = startWeb(f);
+        QMainWindow& form = startWeb(f);
         f.runner.startSucceeds = false;
-        MainWindowFixture::trigger(form.MenuItemBlog);
+        MainWindowFixture::trigger(child<QAction>(form, "MenuItemBlog"));
         QCOMPARE(f.prompter.informations(),
                  QStringList{u"Kan het programma niet starten: "_qs + f.browser() +
                              u"\rNo such file or directory"_qs});

@@ -11,7 +11,6 @@
 #include "windows/collection/Collectie.h"
 #include "windows/collection/CollectionGridModel.h"
 #include "windows/dialogs/MuntBijvoegen.h"
-#include "windows/main/Coins.h"
 #include "windows/widgets/Dialoog.h"
 #include "windows/widgets/PhotoView.h"
 
@@ -168,7 +167,7 @@ class MuntBijvoegenTest final : public QObject {
 
     std::unique_ptr<TFormMuntBijvoegen> editor(const QString& mode) {
         m_test->program.editorMode = mode;
-        return std::make_unique<TFormMuntBijvoegen>(m_test->program, m_test->form1(),
+        return std::make_unique<TFormMuntBijvoegen>(m_test->program, m_test->link(),
                                                     *m_test->form2());
     }
 

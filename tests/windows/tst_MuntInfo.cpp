@@ -6,19 +6,20 @@
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/reference/MuntInfo.h"
 #include "windows/widgets/PhotoView.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace numarium;
+using numtest::child;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -70,12 +71,12 @@ public:
     }
     QString photo(const QString& name) const { return f.photoPath(u"GB/"_qs + name); }
     QString placeHolder() const { return f.photoPath(u"No_image_available.jpg"_qs); }
-    TForm1& form() { return f.form(); }
-    int selectedRow() { return form().StringGrid1->currentIndex().row(); }
+    QMainWindow& form() { return f.form(); }
+    int selectedRow() { return child<QTableView>(form(), "StringGrid1")->currentIndex().row(); }
     // The window as the double click opens it on a row, shown but not modal.
     std::unique_ptr<TFormInfo> open(int row) {
         f.clickRow(row);
-        auto info = std::make_unique<TFormInfo>(f.program(), form(), &form());
+        auto info = std::make_unique<TFormInfo>(f.program(), f.link(), &form());
         info->show();
         return info;
     }
@@ -98,8 +99,8 @@ private slots:
         };
         p.f.clickRow(2);
         // The grid's double-click signal, as a double click on the selected row gives it.
-        const QModelIndex index = p.form().gridModel->index(2, 0);
-        emit p.form().StringGrid1->doubleClicked(index);
+        const QModelIndex index = numtest::catalogueModel(p.form())->index(2, 0);
+        emit child<QTableView>(p.form(), "StringGrid1")->doubleClicked(index);
         QCOMPARE(shown, u"B1"_qs);
         QVERIFY(p.f.timeline.contains(u"<FormInfo>"_qs));
     }
@@ -154,7 +155,7 @@ private slots:
         const QString number = p.f.column(CatalogueRow::CatalogueNumber).value(expected);
         QCOMPARE(info->LabelNr->text(), number);
         QCOMPARE(p.f.program().catalogue.currentCoin.catalogueNumber, number);
-        QCOMPARE(p.form().LabelJaar->text(), info->LabelJaar->text());
+        QCOMPARE(child<QLabel>(p.form(), "LabelJaar")->text(), info->LabelJaar->text());
     }
 
     void photosAreKeptInsideOneTypeAndLoadedAcrossTypes() {

@@ -9,7 +9,8 @@
 #include "TestRegistry.h"
 #include "windows/collection/Collectie.h"
 #include "windows/dialogs/NieuweVerzameling.h"
-#include "windows/main/Coins.h"
+#include "windows/main/MainWindowLink.h"
+#include "windows/main/MainWindowStart.h"
 #include "windows/widgets/Dialoog.h"
 
 #include <QComboBox>
@@ -112,7 +113,7 @@ class NieuweVerzamelingTest final : public QObject {
     std::unique_ptr<numtest::FakeProcessRunner> m_runner;
     Clock m_clock;
     std::unique_ptr<Program> m_program;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindowLink> m_form;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TFormDialoog> m_progress;
     // The collection file as it was when an information box was shown: what the dialog
@@ -164,8 +165,8 @@ private slots:
             return name == u"XDG_DATA_HOME" ? dataHome : QString();
         };
         // The program's own folder lies apart from the collections under test.
-        m_form = std::make_unique<TForm1>(*m_program, path(u"program/numarium"_qs), QStringList(),
-                                          environment);
+        m_form =
+            makeMainWindow(*m_program, path(u"program/numarium"_qs), QStringList(), environment);
         m_form2 = std::make_unique<TForm2>(*m_program, *m_form);
         m_progress = std::make_unique<TFormDialoog>();
         m_form->setCompanions(m_form2.get(), m_progress.get());

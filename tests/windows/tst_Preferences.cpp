@@ -8,7 +8,6 @@
 #include "windows/collection/Collectie.h"
 #include "windows/dialogs/Taal.h"
 #include "windows/main/CatalogueGridModel.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/widgets/Dialoog.h"
 
@@ -17,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +28,8 @@
 #include <functional>
 
 using namespace numarium;
+using numtest::child;
+using numtest::linkOf;
 using numtest::MainWindowFixture;
 
 namespace {
@@ -69,7 +71,7 @@ void withPreferences(MainWindowFixture& f, const std::function<void(TFormTaal&)>
             }
         });
     };
-    MainWindowFixture::trigger(f.form().MenuItemVoorkeuren);
+    MainWindowFixture::trigger(child<QAction>(f.form(), "MenuItemVoorkeuren"));
     QTRY_VERIFY_WITH_TIMEOUT(handled && QApplication::activeModalWidget() == nullptr, 10000);
     f.modals.onModal = nullptr;
 }
@@ -286,14 +288,15 @@ private slots:
              u"U hebt een andere taal gekozen.;Other language."_qs,
              u"De Catalogus wordt opnieuw geladen in de nieuwe taal.;Reloaded in the new language."_qs}));
         start(f);
-        TForm1& form = f.form();
+        QMainWindow& form = f.form();
 
         // What the menu says whenever the catalogue loader starts filling the grid anew. (A
         // short load never shows the progress window, so the grid is what is watched.)
         QStringList menuAtLoad;
-        const QMetaObject::Connection watch =
-            QObject::connect(form.gridModel, &QAbstractItemModel::modelAboutToBeReset, [&] {
-                menuAtLoad << numtest::withoutMnemonic(form.MenuItemBestand->title());
+        const QMetaObject::Connection watch = QObject::connect(
+            numtest::catalogueModel(form), &QAbstractItemModel::modelAboutToBeReset, [&] {
+                menuAtLoad << numtest::withoutMnemonic(
+                    child<QMenu>(form, "MenuItemBestand")->title());
             });
 
         withPreferences(f, [&](TFormTaal& w) {
@@ -310,9 +313,9 @@ private slots:
         QCOMPARE(withoutPreferences(f.timeline), expected);
         QCOMPARE(menuAtLoad,
                  menuDuringReload.isEmpty() ? QStringList() : QStringList{menuDuringReload});
-        QCOMPARE(numtest::withoutMnemonic(form.MenuItemBestand->title()),
+        QCOMPARE(numtest::withoutMnemonic(child<QMenu>(form, "MenuItemBestand")->title()),
                  language.startsWith(u"[EN]") ? u"File"_qs : u"Bestand"_qs);
-        QCOMPARE(form.statusText(2), statusCurrency);
+        QCOMPARE(linkOf(form).statusText(2), statusCurrency);
     }
 
     void displayRateFollowsTheChosenCurrency_data() {
@@ -485,8 +488,12 @@ private slots:
                 QTest::keyClick(window, Qt::Key_Escape);
                 stayedAfterEscape = window->isVisible();
                 window->ButtonUpdate2Click();
-                f.form().MenuItemUpdatesClick();
-                commandDisabled = !f.form().MenuItemUpdates->isEnabled();
+                auto* updates = child<QAction>(f.form(), "MenuItemUpdates");
+                commandDisabled = !updates->isEnabled();
+                // Its handler refuses all the same, should it be reached.
+                updates->setEnabled(true);
+                updates->trigger();
+                updates->setEnabled(!commandDisabled);
                 mainWindowStayed = !f.form().close() && f.form().isVisible();
             }
             return {true, 4, QString()}; // the server cannot be reached
@@ -503,7 +510,7 @@ private slots:
         QCOMPARE(said.count(u"De update is al bezig."_qs), 2);
         QCOMPARE(said.count(u"Het programma kan niet sluiten zolang de update bezig is."_qs), 1);
         QVERIFY(!f.program().updateRunning);
-        QVERIFY(f.form().MenuItemUpdates->isEnabled());
+        QVERIFY(child<QAction>(f.form(), "MenuItemUpdates")->isEnabled());
         QVERIFY(f.form().isVisible());
     }
 };

@@ -8,14 +8,15 @@
 #include "TestRegistry.h"
 #include "windows/collection/Collectie.h"
 #include "windows/collection/wenslijst.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/reference/DealerCardPrinter.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QTest>
 
 using namespace numarium;
+using numtest::child;
 
 namespace {
 
@@ -45,12 +46,12 @@ private slots:
                     u"Crown"_qs, u"Crown"_qs, u"crown"_qs,
                     {u"PC1;1850;1000;12,5;20;30;40;Zeldzaam;"_qs, u"PC2;1851;500;1;2;3;4;;"_qs})));
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         f.clickRow(0);
         f.program().settings.printPhoto = true;
         f.program().settings.printSelectedCoinOnly = false;
         f.prompter.printerAnswers.enqueue(printer());
-        numtest::MainWindowFixture::trigger(form.MenuItemPrint);
+        numtest::MainWindowFixture::trigger(child<QAction>(form, "MenuItemPrint"));
         QCOMPARE(f.prompter.informations(), QStringList());
     }
 

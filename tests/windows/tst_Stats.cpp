@@ -5,11 +5,11 @@
 #include "MainWindowFixture.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/reference/Stats.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,6 +17,8 @@
 #include <QTimer>
 
 using namespace numarium;
+using numtest::child;
+using numtest::linkOf;
 
 namespace {
 
@@ -141,15 +143,15 @@ private slots:
             }
             dialog->reject();
         };
-        TForm1& form = f.start();
-        const Program& program = form.program();
+        QMainWindow& form = f.start();
+        const Program& program = linkOf(form).program();
         QVERIFY(program.catalogue.description.linesFor(program.catalogue.path, language));
         if (rewrite) {
             QVERIFY(f.writeCatalogue(u"Test.enc"_qs,
                                      Body + DutchSection +
                                          QStringList{u"]EN["_qs, u"A new edition."_qs, QString()}));
         }
-        form.MenuItemStatsClick();
+        child<QAction>(form, "MenuItemStats")->trigger();
         QCOMPARE(memos, shown);
     }
 

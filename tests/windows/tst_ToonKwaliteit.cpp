@@ -5,7 +5,6 @@
 #include "MainWindowFixture.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/reference/ToonKwaliteit.h"
 #include "windows/widgets/PhotoView.h"
@@ -23,6 +22,7 @@
 #include <QTest>
 
 using namespace numarium;
+using numtest::child;
 
 namespace {
 
@@ -232,7 +232,7 @@ private slots:
             }
             dialog->reject();
         };
-        numtest::MainWindowFixture::trigger(f.form().MenuItemKwaliteit);
+        numtest::MainWindowFixture::trigger(child<QAction>(f.form(), "MenuItemKwaliteit"));
         QTRY_VERIFY_WITH_TIMEOUT(f.timeline.contains(u"<FormToonKwaliteit>"_qs), 10000);
         QCOMPARE(grades, (QStringList{u"Fraai"_qs, u"Prachtig"_qs, u"FDC"_qs}));
     }

@@ -6,12 +6,12 @@
 #include "TestProgram.h"
 #include "TestRegistry.h"
 #include "windows/collection/Collectie.h"
-#include "windows/main/Coins.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -97,7 +97,7 @@ private slots:
                                                                  {u"A1;1850;100;1;2;3;4;;"_qs})));
         f.settings.languageCode = code;
         QVERIFY(f.writeConfig());
-        TForm1& form = f.start();
+        QMainWindow& form = f.start();
         TForm2& collection = f.collectionWindow();
         collection.translateCaptions();
 

@@ -78,7 +78,7 @@ void TForm2::collectWindowSettings(Settings& s) const {
 }
 
 void TForm2::setRecentEntries(const std::array<QString, 3>& recent) {
-    form::showRecentFiles({MenuItemRecent1, MenuItemRecent2, MenuItemRecent3}, recent);
+    collectionFile.showRecent(recent);
 }
 
 void TForm2::setStatusText(int panel, const QString& text) {

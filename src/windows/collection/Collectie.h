@@ -7,6 +7,7 @@
 #include "collection/CollectionSearch.h"
 #include "collection/CollectionState.h"
 #include "windows/program/Program.h"
+#include "windows/widgets/CollectionFileMenu.h"
 
 #include <QMainWindow>
 #include <array>
@@ -72,14 +73,7 @@ public:
     CatalogueCoinLookup catalogueLookup() const;
 
     QMenu* MenuItemBestand = nullptr;
-    QAction* MenuItemOpenVerzameling = nullptr;
-    QMenu* MenuItemRecente = nullptr;
-    QAction* MenuItemRecent1 = nullptr;
-    QAction* MenuItemRecent2 = nullptr;
-    QAction* MenuItemRecent3 = nullptr;
-    QAction* MenuItemSluitenVerzameling = nullptr;
-    QAction* MenuItemNieuweVerzameling = nullptr;
-    QAction* MenuItemEditVerzameling = nullptr;
+    form::CollectionFileMenu collectionFile; // open, recent, close, new, edit
     QAction* MenuItemExporteer = nullptr;
     QAction* MenuItemImporteer = nullptr;
     QAction* MenuItem10 = nullptr; // Print

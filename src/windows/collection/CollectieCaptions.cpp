@@ -21,11 +21,7 @@ void TForm2::translateCaptions() {
     MenuItemBestand->setTitle(tr(u"Bestand"_qs));
     MenuItemBeeld->setTitle(tr(u"Beeld"_qs));
     MenuItemMunt->setTitle(tr(u"Munt"_qs));
-    MenuItemOpenVerzameling->setText(tr(u"Open verzameling"_qs));
-    MenuItemRecente->setTitle(tr(u"Recent geopende"_qs));
-    MenuItemSluitenVerzameling->setText(tr(u"Sluiten verzameling"_qs));
-    MenuItemNieuweVerzameling->setText(tr(u"Nieuwe verzameling"_qs));
-    MenuItemEditVerzameling->setText(tr(u"Edit verzameling"_qs));
+    collectionFile.translate(tr);
     MenuItemExporteer->setText(tr(u"Exporteer"_qs));
     MenuItemImporteer->setText(tr(u"Importeer ..."_qs));
     MenuItemOngedaanMaken->setText(tr(u"Ongedaan maken"_qs));

@@ -38,15 +38,7 @@ QToolButton* toolButton(QWidget* parent, const char16_t* name, const QIcon& icon
 void TForm2::buildMenus() {
     QMenuBar* bar = menuBar();
     MenuItemBestand = named(bar->addMenu(u"Bestand"_qs), u"MenuItemBestand");
-    const form::CollectionFileItems collection = form::addCollectionFileItems(MenuItemBestand);
-    MenuItemOpenVerzameling = collection.open;
-    MenuItemRecente = collection.recent;
-    MenuItemRecent1 = collection.recentItems[0];
-    MenuItemRecent2 = collection.recentItems[1];
-    MenuItemRecent3 = collection.recentItems[2];
-    MenuItemSluitenVerzameling = collection.close;
-    MenuItemNieuweVerzameling = collection.create;
-    MenuItemEditVerzameling = collection.edit;
+    collectionFile.build(MenuItemBestand);
     MenuItemExporteer = item(MenuItemBestand, u"MenuItemExporteer", u"Exporteer");
     MenuItemExporteer->setEnabled(false);
     MenuItemImporteer = item(MenuItemBestand, u"MenuItemImporteer", u"Importeer ...");

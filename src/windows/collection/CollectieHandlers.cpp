@@ -195,7 +195,7 @@ void TForm2::LaadVerzameling() {
     setWindowTitle(m_program.collection.windowTitle());
     m_form1.collectionLoaded();
     m_form1.ownedCoinsChanged();
-    MenuItemSluitenVerzameling->setEnabled(true);
+    collectionFile.MenuItemSluitenVerzameling->setEnabled(true);
     LabelEuro->setText(m_program.collection.currency);
 
     // A search typed before stays in force on the newly read list.
@@ -350,8 +350,8 @@ void TForm2::clearCollection() {
     setStatusText(1, QString());
     setWindowTitle(u"Haldervin's Coin Collector: "_qs +
                    m_program.Vertaal(u"Geen verzameling geladen"_qs));
-    MenuItemSluitenVerzameling->setEnabled(false);
-    MenuItemEditVerzameling->setEnabled(false);
+    collectionFile.MenuItemSluitenVerzameling->setEnabled(false);
+    collectionFile.MenuItemEditVerzameling->setEnabled(false);
     setCollectionCommandsEnabled(false);
     {
         const QSignalBlocker block(EditSnelZoeken);
@@ -529,17 +529,7 @@ void TForm2::connectHandlers() {
     connect(MenuItemModeCatalogus, &QAction::triggered, this,
             [this] { MenuItemModeCatalogusClick(); });
     connect(MenuItemSluiten, &QAction::triggered, this, [this] { m_form1.mainWidget()->close(); });
-    connect(MenuItemOpenVerzameling, &QAction::triggered, this,
-            [this] { m_form1.MenuItemOpenVerzamelingClick(); });
-    connect(MenuItemRecent1, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(0); });
-    connect(MenuItemRecent2, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(1); });
-    connect(MenuItemRecent3, &QAction::triggered, this, [this] { m_form1.MenuItemRecentClick(2); });
-    connect(MenuItemSluitenVerzameling, &QAction::triggered, this,
-            [this] { m_form1.MenuItemSluitenVerzamelingClick(); });
-    connect(MenuItemNieuweVerzameling, &QAction::triggered, this,
-            [this] { m_form1.MenuItemNieuweVerzamelingClick(); });
-    connect(MenuItemEditVerzameling, &QAction::triggered, this,
-            [this] { m_form1.MenuItemEditVerzamelingClick(); });
+    collectionFile.connectTo(this, m_form1);
     connect(MenuItemWenslijst, &QAction::triggered, this,
             [this] { m_form1.MenuItemWenslijstClick(); });
     connect(SpeedButtonToonFotos, &QToolButton::clicked, this,

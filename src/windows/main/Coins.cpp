@@ -75,7 +75,8 @@ TForm2* TForm1::neededCollectionWindow() {
         // What it would have been given had it been there from the start.
         m_form2->applyWindowSettings(m_program.settings);
         m_form2->setRecentEntries(m_program.settings.recentCollections);
-        m_form2->MenuItemEditVerzameling->setEnabled(MenuItemEditVerzameling->isEnabled());
+        m_form2->collectionFile.MenuItemEditVerzameling->setEnabled(
+            m_collectionFile.MenuItemEditVerzameling->isEnabled());
     }
     return m_form2;
 }
@@ -317,11 +318,7 @@ void TForm1::VertaalForm() {
                                                       : tr(u"Toon Fotos"_qs));
     MenuItemKwaliteit->setText(tr(u"Kwaliteit"_qs));
     MenuItemStats->setText(tr(u"Statistieken"_qs));
-    MenuItemOpenVerzameling->setText(tr(u"Open verzameling"_qs));
-    MenuItemSluitenVerzameling->setText(tr(u"Sluiten verzameling"_qs));
-    MenuItemNieuweVerzameling->setText(tr(u"Nieuwe verzameling"_qs));
-    MenuItemEditVerzameling->setText(tr(u"Edit verzameling"_qs));
-    MenuItemRecente->setTitle(tr(u"Recent geopende"_qs));
+    m_collectionFile.translate(tr);
     MenuItemAbout->setText(tr(u"Info over"_qs));
     MenuItemHelp->setTitle(tr(u"Help"_qs));
     MenuItemWenslijst->setText(tr(u"Wenslijst"_qs));
@@ -402,7 +399,7 @@ void TForm1::VertaalForm() {
 
 void TForm1::updateRecentMenus() {
     const auto& recent = m_program.settings.recentCollections;
-    form::showRecentFiles({MenuItemRecent1, MenuItemRecent2, MenuItemRecent3}, recent);
+    m_collectionFile.showRecent(recent);
     if (m_form2 != nullptr) {
         m_form2->setRecentEntries(recent);
     }

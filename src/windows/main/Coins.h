@@ -7,6 +7,7 @@
 #include "collection/ChecklistPrint.h"
 #include "collection/OwnedCoins.h"
 #include "windows/program/Program.h"
+#include "windows/widgets/CollectionFileMenu.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -44,12 +45,11 @@ public:
            const EnvironmentLookup& environment);
     ~TForm1() override;
 
-    // The other two long-lived windows, made after this one (see main()).
-    void setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow);
-    // Without a collection window given, this window makes its own when one is first needed
-    // (a collection opened, the collection mode chosen, a coin added) rather than at start:
-    // building it was a good part of the start-up, and many sessions never use it.
-    void makeCollectionWindowOnFirstUse() { m_makesCollectionWindow = true; }
+    // The other two long-lived windows, made after this one (see runMainWindow).
+    void setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow) override;
+    // The collection window made when first needed rather than at start: building it was a
+    // good part of the start-up, and many sessions never use it.
+    void makeCollectionWindowOnFirstUse() override { m_makesCollectionWindow = true; }
 
     Program& program() override { return m_program; }
     QString Vertaal(const QString& dutch) { return m_program.Vertaal(dutch); }
@@ -62,7 +62,7 @@ public:
     void MenuItemSluitenClick();
 
     // Recent-file menu captions of both windows from the settings.
-    void updateRecentMenus();
+    void updateRecentMenus() override;
     // Puts the main window's and the collection window's bounds and widths into the
     // settings, and the other way round.
     void collectWindowSettings() override;
@@ -167,17 +167,69 @@ public:
     void setUpdateCommandEnabled(bool enabled) override;
     void setCollectionModeChecked(bool checked) override;
 
-    // Controls, named as the rest of the program knows them.
+    // The collection window; null while none is made.
+    TForm2* collectionWindow() const override { return m_form2; }
+    TFormDialoog* progressWindow() const override { return m_dialoog; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildForm();       // CoinsForm.cpp
+    void buildMenus();      // CoinsForm.cpp
+    void connectHandlers(); // CoinsForm.cpp
+    // Starts reading the collection the start-up will open (the one named on the command
+    // line or the remembered one), beside the building of the windows.
+    void startCollectionPrefetch(const QString& programFilePath, const QStringList& arguments,
+                                 const EnvironmentLookup& environment);
+    void FormCreate(const QString& programFilePath, const QStringList& arguments,
+                    const EnvironmentLookup& environment);
+    void ReadConfig();
+    // DisplayRate from the settings, and the currency in the status bar.
+    void applyDisplayRate();
+    void findOutsidePrograms();
+    void showPlaceHolderPhotos();
+    void connectCatalogueHandlers();  // CoinsCatalogue.cpp
+    void connectCoinHandlers();       // CoinsCoin.cpp
+    void connectWebHandlers();        // CoinsWeb.cpp
+    void connectCollectionHandlers(); // CoinsCollection.cpp
+    void connectDirectoryHandlers();  // CoinsDirectory.cpp
+    void connectPreferenceHandlers(); // CoinsPreferences.cpp
+    void connectOwnedHandlers();      // CoinsOwned.cpp
+    // The collection's coins of the catalogue whose header is given, for the grid and the
+    // load; nothing while no collection is open.
+    std::optional<OwnedNumbers> ownedOfCatalogue(const CatalogueHeader& header);
+    // The completion of the rows shown in the status bar, or nothing without a collection.
+    void showCompletion();
+    // Changes the wish list of the open collection through change, only while the file is
+    // the one the collection window read; false when nothing was changed (the reason was
+    // shown, or the collection read again).
+    bool changeWishList(const std::function<SaveResult(WishList&)>& change);
+    // Loads the catalogue again as it was last loaded (a full load as a filtered one).
+    void reloadAsLast();
+    // The rows shown, as the checklist lists them.
+    ChecklistInput checklist();
+    // The open collection's part of the statistics.
+    void fillCollectionFigures(CatalogueStatistics::Input& figures);
+    void fillFilterLists(const LoadResult& result);
+    // Makes the window usable after a load, active again when it was before, and gives the
+    // focus back to focused when it can still take it.
+    void enableAfterLoad(QWidget* focused, bool wasActive);
+    // Loads fileName again with the filters as they are chosen, without a search text.
+    void reloadFiltered(const QString& fileName);
+    // The collection window, made now when it is this window's to make; null when there is
+    // none to be had.
+    TForm2* neededCollectionWindow();
+    void sortYearLists();
+    void applyPhoto(PhotoView* area, const PhotoAreaAction& action);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Controls, named as the rest of the program knows them; their object names are the
+    // same, and what the tests and assistive technology find them by.
     QMenu* MenuItemBestand = nullptr;
     QAction* MenuItemCatalogus = nullptr;
-    QAction* MenuItemOpenVerzameling = nullptr;
-    QMenu* MenuItemRecente = nullptr;
-    QAction* MenuItemRecent1 = nullptr;
-    QAction* MenuItemRecent2 = nullptr;
-    QAction* MenuItemRecent3 = nullptr;
-    QAction* MenuItemSluitenVerzameling = nullptr;
-    QAction* MenuItemNieuweVerzameling = nullptr;
-    QAction* MenuItemEditVerzameling = nullptr;
+    form::CollectionFileMenu m_collectionFile; // open, recent, close, new, edit
     QAction* MenuItemSluiten = nullptr;
 
     QMenu* MenuItemBeeld = nullptr;
@@ -276,64 +328,6 @@ public:
     QToolButton* SpeedButtonZoeken = nullptr;
     QToolButton* SpeedButtonExitZoeken = nullptr;
     QPushButton* ButtonUitZoeken = nullptr;
-
-    // The collection window; null while none is made.
-    TForm2* collectionWindow() const override { return m_form2; }
-    TFormDialoog* progressWindow() const override { return m_dialoog; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildForm();       // CoinsForm.cpp
-    void buildMenus();      // CoinsForm.cpp
-    void connectHandlers(); // CoinsForm.cpp
-    // Starts reading the collection the start-up will open (the one named on the command
-    // line or the remembered one), beside the building of the windows.
-    void startCollectionPrefetch(const QString& programFilePath, const QStringList& arguments,
-                                 const EnvironmentLookup& environment);
-    void FormCreate(const QString& programFilePath, const QStringList& arguments,
-                    const EnvironmentLookup& environment);
-    void ReadConfig();
-    // DisplayRate from the settings, and the currency in the status bar.
-    void applyDisplayRate();
-    void findOutsidePrograms();
-    void showPlaceHolderPhotos();
-    void connectCatalogueHandlers();  // CoinsCatalogue.cpp
-    void connectCoinHandlers();       // CoinsCoin.cpp
-    void connectWebHandlers();        // CoinsWeb.cpp
-    void connectCollectionHandlers(); // CoinsCollection.cpp
-    void connectDirectoryHandlers();  // CoinsDirectory.cpp
-    void connectPreferenceHandlers(); // CoinsPreferences.cpp
-    void connectOwnedHandlers();      // CoinsOwned.cpp
-    // The collection's coins of the catalogue whose header is given, for the grid and the
-    // load; nothing while no collection is open.
-    std::optional<OwnedNumbers> ownedOfCatalogue(const CatalogueHeader& header);
-    // The completion of the rows shown in the status bar, or nothing without a collection.
-    void showCompletion();
-    // Changes the wish list of the open collection through change, only while the file is
-    // the one the collection window read; false when nothing was changed (the reason was
-    // shown, or the collection read again).
-    bool changeWishList(const std::function<SaveResult(WishList&)>& change);
-    // Loads the catalogue again as it was last loaded (a full load as a filtered one).
-    void reloadAsLast();
-    // The rows shown, as the checklist lists them.
-    ChecklistInput checklist();
-    // The open collection's part of the statistics.
-    void fillCollectionFigures(CatalogueStatistics::Input& figures);
-    void fillFilterLists(const LoadResult& result);
-    // Makes the window usable after a load, active again when it was before, and gives the
-    // focus back to focused when it can still take it.
-    void enableAfterLoad(QWidget* focused, bool wasActive);
-    // Loads fileName again with the filters as they are chosen, without a search text.
-    void reloadFiltered(const QString& fileName);
-    // The collection window, made now when it is this window's to make; null when there is
-    // none to be had.
-    TForm2* neededCollectionWindow();
-    void sortYearLists();
-    void applyPhoto(PhotoView* area, const PhotoAreaAction& action);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Program& m_program;
     // A collection named on the command line, opened at start instead of the remembered one.

@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QToolButton>
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -38,8 +39,11 @@ namespace {
 class GridSink final : public CatalogueRowSink {
 public:
     using HeaderHook = std::function<void(const CatalogueHeader&)>;
-    GridSink(TForm1& form, CatalogueGridModel& model, TFormDialoog* progress, HeaderHook hook)
-        : m_form(form), m_model(model), m_progress(progress), m_hook(std::move(hook)) {}
+    // captions are the labels of the four filters, in the order of the file's captions.
+    GridSink(TForm1& form, std::array<QLabel*, 4> captions, CatalogueGridModel& model,
+             TFormDialoog* progress, HeaderHook hook)
+        : m_form(form), m_captions(captions), m_model(model), m_progress(progress),
+          m_hook(std::move(hook)) {}
 
     void headerRead(const CatalogueHeader& header) override {
         m_hook(header);
@@ -48,11 +52,10 @@ public:
         if (m_progress != nullptr) {
             m_progress->setWindowTitle(title);
         }
-        QLabel* labels[] = {m_form.Label1, m_form.Label2, m_form.Label3, m_form.Label4};
         // The captions are read whole from the file, however long their lines are.
-        for (int i = 0; i < 4; ++i) {
-            labels[i]->setText(labelText(m_form.Vertaal(header.filterCaptions[i])) +
-                               m_form.program().colon());
+        for (std::size_t i = 0; i < m_captions.size(); ++i) {
+            m_captions[i]->setText(labelText(m_form.Vertaal(header.filterCaptions[i])) +
+                                   m_form.program().colon());
         }
     }
     void appendRow(CatalogueRow&& row) override { m_pending.push_back(std::move(row)); }
@@ -76,6 +79,7 @@ public:
 
 private:
     TForm1& m_form;
+    std::array<QLabel*, 4> m_captions{};
     CatalogueGridModel& m_model;
     TFormDialoog* m_progress;
     HeaderHook m_hook;
@@ -156,7 +160,7 @@ void TForm1::LaadCatalogus(const QString& fileName, const QString& headFlag,
             return ownedShows(show, owned->copies(number));
         };
     }
-    GridSink sink(*this, *gridModel, m_dialoog, onHeader);
+    GridSink sink(*this, {Label1, Label2, Label3, Label4}, *gridModel, m_dialoog, onHeader);
     const LoadResult result = loadCatalogue(request, sink);
     sink.flush();
     m_program.catalogue.displayedCoinCount = result.displayedCoinCount;

@@ -24,9 +24,9 @@ void TForm1::LaadVerzameling(const QString& fileName) {
     const QFileInfo file(fileName);
     if (!file.isFile() || file.fileName().size() <= 4) {
         m_program.prompter.information(Vertaal(u"Verzameling niet gevonden"_qs));
-        MenuItemEditVerzameling->setEnabled(false);
+        m_collectionFile.MenuItemEditVerzameling->setEnabled(false);
         if (m_form2 != nullptr) {
-            m_form2->MenuItemEditVerzameling->setEnabled(false);
+            m_form2->collectionFile.MenuItemEditVerzameling->setEnabled(false);
         }
         return;
     }
@@ -46,15 +46,15 @@ void TForm1::LaadVerzameling(const QString& fileName) {
     }
     rememberRecentCollection(m_program.settings, fileName);
     updateRecentMenus();
-    MenuItemEditVerzameling->setEnabled(true);
+    m_collectionFile.MenuItemEditVerzameling->setEnabled(true);
     if (m_form2 != nullptr) {
-        m_form2->MenuItemEditVerzameling->setEnabled(true);
+        m_form2->collectionFile.MenuItemEditVerzameling->setEnabled(true);
     }
 }
 
 void TForm1::collectionLoaded() {
     PopUpBijVerzameling->setEnabled(true);
-    MenuItemSluitenVerzameling->setEnabled(true);
+    m_collectionFile.MenuItemSluitenVerzameling->setEnabled(true);
     PopUpWenslijst->setEnabled(true);
     MenuItemWenslijst->setEnabled(true);
 }
@@ -84,13 +84,13 @@ void TForm1::MenuItemSluitenVerzamelingClick() {
     m_program.settings.collectionPath.clear();
     setStatusText(1, QString());
     setStatusText(2, m_program.settings.currencySymbol);
-    MenuItemSluitenVerzameling->setEnabled(false);
+    m_collectionFile.MenuItemSluitenVerzameling->setEnabled(false);
     if (m_form2 != nullptr) {
         m_form2->clearCollection();
     }
     PopUpWenslijst->setEnabled(false);
     MenuItemWenslijst->setEnabled(false);
-    MenuItemEditVerzameling->setEnabled(false);
+    m_collectionFile.MenuItemEditVerzameling->setEnabled(false);
 }
 
 void TForm1::SpeedButton1Click() {
@@ -177,17 +177,7 @@ void TForm1::fillCollectionFigures(CatalogueStatistics::Input& figures) {
 }
 
 void TForm1::connectCollectionHandlers() {
-    connect(MenuItemOpenVerzameling, &QAction::triggered, this,
-            [this] { MenuItemOpenVerzamelingClick(); });
-    connect(MenuItemRecent1, &QAction::triggered, this, [this] { MenuItemRecentClick(0); });
-    connect(MenuItemRecent2, &QAction::triggered, this, [this] { MenuItemRecentClick(1); });
-    connect(MenuItemRecent3, &QAction::triggered, this, [this] { MenuItemRecentClick(2); });
-    connect(MenuItemSluitenVerzameling, &QAction::triggered, this,
-            [this] { MenuItemSluitenVerzamelingClick(); });
-    connect(MenuItemNieuweVerzameling, &QAction::triggered, this,
-            [this] { MenuItemNieuweVerzamelingClick(); });
-    connect(MenuItemEditVerzameling, &QAction::triggered, this,
-            [this] { MenuItemEditVerzamelingClick(); });
+    m_collectionFile.connectTo(this, *this);
     connect(MenuItemWenslijst, &QAction::triggered, this, [this] { MenuItemWenslijstClick(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(PopUpBijVerzameling, &QAction::triggered, this, [this] { PopUpBijVerzamelingClick(); });

@@ -72,15 +72,7 @@ void TForm1::buildMenus() {
     MenuItemBestand = named(bar->addMenu(u"Bestand"_qs), u"MenuItemBestand");
     MenuItemCatalogus = item(MenuItemBestand, u"MenuItemCatalogus", u"Open Catalogus");
     MenuItemBestand->addSeparator();
-    const form::CollectionFileItems collection = form::addCollectionFileItems(MenuItemBestand);
-    MenuItemOpenVerzameling = collection.open;
-    MenuItemRecente = collection.recent;
-    MenuItemRecent1 = collection.recentItems[0];
-    MenuItemRecent2 = collection.recentItems[1];
-    MenuItemRecent3 = collection.recentItems[2];
-    MenuItemSluitenVerzameling = collection.close;
-    MenuItemNieuweVerzameling = collection.create;
-    MenuItemEditVerzameling = collection.edit;
+    m_collectionFile.build(MenuItemBestand);
     MenuItemBestand->addSeparator();
     MenuItemSluiten = item(MenuItemBestand, u"MenuItemSluiten", u"Afsluiten");
 
@@ -215,9 +207,6 @@ void TForm1::buildForm() {
 
     // Grid and photo panel side by side. The grid's header is the first control that
     // measures a text: what that needs must be there by now.
-    if (const auto wait = std::exchange(m_program.beforeFirstText, nullptr)) {
-        wait();
-    }
     auto* middle = new QHBoxLayout();
     middle->setSpacing(8);
     gridModel = new CatalogueGridModel(this);

@@ -31,6 +31,13 @@ public:
     // The long-lived companions; null while there is none.
     virtual TForm2* collectionWindow() const = 0;
     virtual TFormDialoog* progressWindow() const = 0;
+    // Set by whoever makes the session's windows, after this one; null for none.
+    virtual void setCompanions(TForm2* collectionWindow, TFormDialoog* progressWindow) = 0;
+    // Without a collection window given, the main window makes its own when one is first
+    // needed (a collection opened, the collection mode chosen, a coin added).
+    virtual void makeCollectionWindowOnFirstUse() = 0;
+    // The recent-file items of both windows from the settings.
+    virtual void updateRecentMenus() = 0;
 
     // The catalogue.
     virtual void LaadCatalogus(const QString& fileName, const QString& headFlag,

@@ -17,4 +17,10 @@ int runMainWindow(Program& program, const QStringList& arguments) {
     return QApplication::exec();
 }
 
+std::unique_ptr<MainWindowLink> makeMainWindow(Program& program, const QString& programFilePath,
+                                               const QStringList& arguments,
+                                               const EnvironmentLookup& environment) {
+    return std::make_unique<TForm1>(program, programFilePath, arguments, environment);
+}
+
 } // namespace numarium

@@ -75,9 +75,6 @@ public:
 
     // The collection to be opened at start, being read while the windows are built.
     std::unique_ptr<CollectionPrefetch> collectionPrefetch;
-    // Waits for what the first text measured needs (the font configuration, read on a thread
-    // of its own at start); the main window runs it once, before it lays out any text.
-    std::function<void()> beforeFirstText;
 
     Folders folders;
     Settings settings;

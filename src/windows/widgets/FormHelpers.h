@@ -70,40 +70,4 @@ inline QString literalCaption(QString text) {
     return text.replace(u'&', u"&&"_qs);
 }
 
-// The recent-file items of a File menu: one per remembered file, hidden when there is none.
-inline void showRecentFiles(const std::array<QAction*, 3>& items,
-                            const std::array<QString, 3>& recent) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i]->setText(literalCaption(recent[i]));
-        items[i]->setVisible(recentEntryVisible(recent[i]));
-    }
-}
-
-// The collection's items of a File menu, alike in the catalogue and the collection window:
-// open, the recent files, close; then new and edit.
-struct CollectionFileItems {
-    QAction* open = nullptr;
-    QMenu* recent = nullptr;
-    std::array<QAction*, 3> recentItems{};
-    QAction* close = nullptr;
-    QAction* create = nullptr;
-    QAction* edit = nullptr;
-};
-inline CollectionFileItems addCollectionFileItems(QMenu* file) {
-    CollectionFileItems items;
-    items.open = item(file, u"MenuItemOpenVerzameling", u"Open verzameling");
-    items.recent = subMenu(file, u"MenuItemRecente", u"Recent geopende");
-    items.recent->setProperty(NoMnemonics, true);
-    items.recentItems = {item(items.recent, u"MenuItemRecent1", u"1"),
-                         item(items.recent, u"MenuItemRecent2", u"2"),
-                         item(items.recent, u"MenuItemRecent3", u"3")};
-    items.close = item(file, u"MenuItemSluitenVerzameling", u"Sluiten verzameling");
-    items.close->setEnabled(false);
-    file->addSeparator();
-    items.create = item(file, u"MenuItemNieuweVerzameling", u"Nieuwe verzameling");
-    items.edit = item(file, u"MenuItemEditVerzameling", u"Edit verzameling");
-    items.edit->setEnabled(false);
-    return items;
-}
-
 } // namespace numarium::form
