@@ -9,7 +9,6 @@
 #include "TestRegistry.h"
 #include "catalogue/CatalogueRow.h"
 #include "windows/collection/Collectie.h"
-#include "windows/main/Coins.h"
 #include "windows/program/Program.h"
 #include "windows/reference/dealers.h"
 
@@ -21,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -109,7 +109,7 @@ QStringList catalogue() {
 }
 
 // The main window started in the language on the catalogue above.
-TForm1& startMainWindow(MainWindowFixture& f, const QString& language) {
+QMainWindow& startMainWindow(MainWindowFixture& f, const QString& language) {
     f.settings.languageCode = language;
     if (!installLanguages(f.dataFolder()) || !f.writeCatalogue(u"Test.enc"_qs, catalogue()) ||
         !f.writeConfig()) {
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QStringList, numbers);
         MainWindowFixture f;
-        const TForm1& form = startMainWindow(f, language);
+        const QMainWindow& form = startMainWindow(f, language);
         auto* box = named<QComboBox>(&form, u"ComboBoxHoofd"_qs);
         QCOMPARE(items(box), heads);
 
@@ -229,7 +229,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QStringList, numbers);
         MainWindowFixture f;
-        const TForm1& form = startMainWindow(f, language);
+        const QMainWindow& form = startMainWindow(f, language);
         auto* box = named<QComboBox>(&form, u"ComboBoxWaarde"_qs);
         QCOMPARE(items(box), values);
         QCOMPARE(column(&form, CatalogueRow::NominalValue), shownValues);
@@ -245,7 +245,7 @@ private slots:
     // two values that now read alike as one entry, with the chosen entry still chosen.
     void preferencesRelistTheFilters() {
         MainWindowFixture f;
-        TForm1& form = startMainWindow(f, u"EN"_qs);
+        QMainWindow& form = startMainWindow(f, u"EN"_qs);
         auto* heads = named<QComboBox>(&form, u"ComboBoxHoofd"_qs);
         auto* values = named<QComboBox>(&form, u"ComboBoxWaarde"_qs);
         choose(values, u"10 kronen"_qs);
@@ -310,7 +310,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, descriptions);
         MainWindowFixture f;
-        const TForm1& form = startMainWindow(f, language);
+        const QMainWindow& form = startMainWindow(f, language);
         auto* grid = named<QTableView>(&form, u"StringGrid1"_qs);
         QStringList shown;
         f.modals.onModal = [&shown](QDialog* dialog) {

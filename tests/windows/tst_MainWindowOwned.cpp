@@ -258,17 +258,19 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, added);
         OwnedFixture o;
-        TForm1& form = o.open();
+        QMainWindow& form = o.open();
         const int row = int(o.numbers().indexOf(number));
         QVERIFY(row >= 0);
-        form.StringGrid1->selectRow(row);
-        form.StringGrid1Click();
-        QCOMPARE(form.program().catalogue.currentCoin.catalogueNumber, number);
+        QTableView* grid = child<QTableView>(form, "StringGrid1");
+        const QModelIndex index = numtest::catalogueModel(form)->index(row, 0);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        QCOMPARE(linkOf(form).program().catalogue.currentCoin.catalogueNumber, number);
         const QByteArray before = numtest::readFile(o.path);
         o.f.prompter.clear();
         o.f.prompter.questionAnswers.enqueue(answer);
 
-        CollectionFixture::trigger(form.PopUpWenslijst);
+        CollectionFixture::trigger(child<QAction>(form, "PopUpWenslijst"));
 
         const QStringList questions = o.f.prompter.questions();
         QCOMPARE(questions.size(), asked);
