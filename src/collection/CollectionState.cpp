@@ -9,6 +9,10 @@ QString CollectionState::windowTitle() const {
 }
 
 QString CollectionState::statusText(const Translator& translate) const {
+    // A collection made by an import has neither yet: no lone colon.
+    if (owner.isEmpty() || description.isEmpty()) {
+        return owner.isEmpty() ? description : owner;
+    }
     return owner + colonIn(translate) + u' ' + description;
 }
 

@@ -87,6 +87,26 @@ private slots:
         QVERIFY(m_prompter.asked.isEmpty());
     }
 
+    // A collection made by an import has no owner or description yet.
+    void statusTextHasNoLoneColon_data() {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("status");
+        QTest::addRow("both") << u"Jan"_qs << u"Munten"_qs << u"Jan: Munten"_qs;
+        QTest::addRow("owner only") << u"Jan"_qs << QString() << u"Jan"_qs;
+        QTest::addRow("description only") << QString() << u"Munten"_qs << u"Munten"_qs;
+        QTest::addRow("neither") << QString() << QString() << QString();
+    }
+    void statusTextHasNoLoneColon() {
+        QFETCH(QString, owner);
+        QFETCH(QString, description);
+        QFETCH(QString, status);
+        CollectionState state;
+        state.owner = owner;
+        state.description = description;
+        QCOMPARE(state.statusText(), status);
+    }
+
     void countsNumbersAndTotalsEveryRecord() {
         writeCollection({coin(4, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"5"_qs, u"12,50"_qs),
                          coin(12, u"België"_qs, u"5 frank"_qs, u"1850"_qs, u"7"_qs, u"-"_qs),

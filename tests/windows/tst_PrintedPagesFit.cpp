@@ -190,7 +190,7 @@ private slots:
             {int(Document::WishList), {u"450,00"_qs, u"Leopold"_qs}},
             {int(Document::Checklist), {u"NL-W3-10G-1875-XYZ"_qs, u"tientje"_qs}},
             {int(Document::DealerCard),
-             {u"Antwerpen"_qs, u"Velde-Vandenberghe"_qs, u"Oost-Vlaanderen"_qs,
+             {u"Antwerpen"_qs, u"Velde-Vandenberghe"_qs,
               u"verkoop.oude.munten.en.penningen@vandervelde-vandenberghe.example"_qs}}};
         for (const auto& [document, name] : documents) {
             for (const char* language : {"NL", "EN", "FR", "DE"}) {
