@@ -15,6 +15,8 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace numarium {
 
@@ -55,14 +57,22 @@ PrintGeometry geometry(QPrinter& printer) {
     g.pageHeight = printer.height();
     g.pageWidth = printer.width();
     QPrinter* device = &printer;
-    g.measureWidth = [device](const QString& text, int points) {
-        const QFontMetricsF metrics(printFont(points), device);
-        // The ink of a glyph can reach past its advance (italic, some capitals).
-        return int(std::ceil(
-            std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
+    // One set of metrics a font size: a long list measures every text of every row.
+    auto metrics = std::make_shared<std::map<int, QFontMetricsF>>();
+    const auto metricsOf = [device, metrics](int points) -> const QFontMetricsF& {
+        auto found = metrics->find(points);
+        if (found == metrics->end()) {
+            found = metrics->emplace(points, QFontMetricsF(printFont(points), device)).first;
+        }
+        return found->second;
     };
-    g.measureHeight = [device](const QString&, int points) {
-        return int(std::ceil(QFontMetricsF(printFont(points), device).height()));
+    g.measureWidth = [metricsOf](const QString& text, int points) {
+        const QFontMetricsF& m = metricsOf(points);
+        // The ink of a glyph can reach past its advance (italic, some capitals).
+        return int(std::ceil(std::max(m.horizontalAdvance(text), m.boundingRect(text).right())));
+    };
+    g.measureHeight = [metricsOf](const QString&, int points) {
+        return int(std::ceil(metricsOf(points).height()));
     };
     return g;
 }
