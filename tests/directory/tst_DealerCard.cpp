@@ -19,8 +19,9 @@ private slots:
         const Translator german = [](const QString& dutch) {
             return dutch == u"Luik"_qs ? u"L\u00fcttich"_qs : dutch;
         };
+        const PrintDocument card = DealerCardPrint::layout(d, german, PrintGeometry{});
         QStringList texts;
-        for (const PrintItem& item : DealerCardPrint::layout(d, german, PrintGeometry{}).items()) {
+        for (const PrintItem& item : card.items()) {
             texts << item.text;
         }
         QVERIFY2(texts.contains(u"4000,  L\u00fcttich"_qs), qPrintable(texts.join(u'|')));
