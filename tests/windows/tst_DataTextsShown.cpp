@@ -53,11 +53,7 @@ template <typename T> T* named(const QObject* window, const QString& name) {
 }
 
 QStringList items(const QComboBox* box) {
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i) {
-        texts << box->itemText(i);
-    }
-    return texts;
+    return CollectionFixture::items(box);
 }
 
 QStringList items(const QListWidget* list) {
